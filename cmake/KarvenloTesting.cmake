@@ -1,0 +1,33 @@
+# Helpers that register tests with their ctest label and environment.
+#   unit: GoogleTest, pure logic, no display
+#   gui:  Qt Test on the offscreen platform with a 1920x1080 screen
+#   e2e:  real X11 under Xvfb (scripts/test starts it and exports DISPLAY)
+
+set(KARVENLO_OFFSCREEN_CONFIG ${CMAKE_SOURCE_DIR}/tests/gui/offscreen-1920x1080.json)
+
+# karvenlo_add_unit_test(<name> SOURCES ... LIBS ...)
+function(karvenlo_add_unit_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  gtest_discover_tests(${name} PROPERTIES LABELS unit DISCOVERY_TIMEOUT 30)
+endfunction()
+
+# karvenlo_add_gui_test(<name> SOURCES ... LIBS ...): a Qt Test executable.
+function(karvenlo_add_gui_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} Qt6::Test Qt6::Widgets)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES LABELS gui
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${KARVENLO_OFFSCREEN_CONFIG};QT_QPA_FONTDIR=/usr/share/fonts")
+endfunction()
+
+# karvenlo_add_e2e_test(<name> COMMAND ... [ENVIRONMENT ...]): runs under the
+# X server named by DISPLAY; skipped (exit 77) when there is none.
+function(karvenlo_add_e2e_test name)
+  cmake_parse_arguments(T "" "" "COMMAND;ENVIRONMENT" ${ARGN})
+  add_test(NAME ${name} COMMAND ${T_COMMAND})
+  set_tests_properties(${name} PROPERTIES LABELS e2e SKIP_RETURN_CODE 77 RUN_SERIAL TRUE
+    ENVIRONMENT "QT_QPA_PLATFORM=xcb;${T_ENVIRONMENT}")
+endfunction()

@@ -1,0 +1,2 @@
+add_library(karvenlo_platform_desktop INTERFACE)
+target_link_libraries(karvenlo_platform_desktop INTERFACE karvenlo_platform_files)

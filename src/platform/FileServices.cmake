@@ -1,0 +1,5 @@
+add_library(karvenlo_platform_files STATIC
+  LastError.cpp
+  WinModule.cpp
+)
+target_include_directories(karvenlo_platform_files PUBLIC ${CMAKE_SOURCE_DIR}/src)

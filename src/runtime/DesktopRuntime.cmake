@@ -1,0 +1,2 @@
+add_library(karvenlo_runtime_desktop INTERFACE)
+target_link_libraries(karvenlo_runtime_desktop INTERFACE karvenlo_runtime karvenlo_platform_desktop)

@@ -1,0 +1,33 @@
+#include "runtime/FatalError.h"
+
+#include "runtime/MessageBox.h"
+#include "runtime/ShutdownRoutine.h"
+
+#include <cstdlib>
+#include <string>
+
+int ShowBoxThroughHooks(const Text& text, const Text& caption, unsigned flags);
+
+namespace {
+// GBK texts of the report.
+const Text kHeading = "\xD4\xCB\xD0\xD0\xCA\xB1\xB3\xF6\xB4\xED!";      // 运行时出错!
+const Text kCodeLabel = "\xB4\xED\xCE\xF3\xB4\xFA\xC2\xEB\xA3\xBA";     // 错误代码：
+const Text kTextLabel = "\xB4\xED\xCE\xF3\xD0\xC5\xCF\xA2\xA3\xBA";     // 错误信息：
+const Text kCaption = "\xB4\xED\xCE\xF3";                               // 错误
+const Text kLineBreak = "\r\n";
+}  // namespace
+
+Text ComposeFatalErrorMessage(int code, const Text& text) {
+  Text message = kHeading + kLineBreak + kLineBreak;
+  if (code != 0) message += kCodeLabel + std::to_string(code) + kLineBreak + kLineBreak;
+  if (!text.empty()) message += kTextLabel + text + kLineBreak;
+  return message;
+}
+
+void ReportFatalError(int code, const Text& text) {
+  // Not task-modal: the box is the runtime's own, not the program's.
+  ShowBoxThroughHooks(ComposeFatalErrorMessage(code, text), kCaption, MB_OK | MB_ICONHAND);
+  ClearShutdownRoutine();
+  // No destructors, no atexit handlers: the process ends here, with -1.
+  std::_Exit(-1);
+}

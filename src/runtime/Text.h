@@ -1,0 +1,30 @@
+// Text operations of the application runtime. A text is a byte string of
+// code page 936 (GBK); a double-byte character is a lead byte of 0x81..0xFE
+// followed by its trail byte, and matches never start inside one.
+#pragma once
+
+#include <string>
+
+using Text = std::string;
+
+// 1-based byte position of the first occurrence of pattern in text at or after
+// byte position start (1 = from the beginning), or -1. Only positions at
+// character boundaries count. An empty pattern is found (at start) only in a
+// non-empty text. With ignoreAsciiCase, A-Z equal a-z; nothing else folds.
+int FindText(const Text& text, const Text& pattern, int start = 1, bool ignoreAsciiCase = false);
+
+// Every non-overlapping occurrence of pattern, found at character boundaries
+// from left to right, replaced. An empty pattern replaces nothing.
+Text ReplaceText(const Text& text, const Text& pattern, const Text& replacement,
+                 bool ignoreAsciiCase = false);
+
+// ASCII letters only; the bytes of double-byte characters are never changed.
+Text ToUpper(const Text& text);
+Text ToLower(const Text& text);
+
+// The first n bytes; the whole text when it is shorter; empty when n < 1.
+Text LeftText(const Text& text, int n);
+
+// Whole-text equality that takes an ASCII capital and its small letter as
+// equal and compares double-byte characters exactly.
+bool EqualIgnoringAsciiCase(const Text& a, const Text& b);
