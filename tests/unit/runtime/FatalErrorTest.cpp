@@ -1,0 +1,64 @@
+#include "runtime/FatalError.h"
+#include "runtime/ShutdownRoutine.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+namespace {
+
+struct CompositionCase {
+  int code;
+  Text text;
+  Text expected;
+};
+
+// 运行时出错! / 错误代码： / 错误信息： / 数据或数组类型不匹配 in GBK.
+const Text kHeading = "\xD4\xCB\xD0\xD0\xCA\xB1\xB3\xF6\xB4\xED!";
+const Text kCode = "\xB4\xED\xCE\xF3\xB4\xFA\xC2\xEB\xA3\xBA";
+const Text kText = "\xB4\xED\xCE\xF3\xD0\xC5\xCF\xA2\xA3\xBA";
+const Text kMismatch = "\xCA\xFD\xBE\xDD\xBB\xF2\xCA\xFD\xD7\xE9\xC0\xE0\xD0\xCD\xB2\xBB\xC6\xA5\xC5\xE4";
+
+class FatalErrorComposition : public testing::TestWithParam<CompositionCase> {};
+
+TEST_P(FatalErrorComposition, ComposesHeadingCodeAndText) {
+  EXPECT_EQ(ComposeFatalErrorMessage(GetParam().code, GetParam().text), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FatalErrorComposition,
+    testing::Values(
+        CompositionCase{5, kMismatch, kHeading + "\r\n\r\n" + kCode + "5\r\n\r\n" + kText + kMismatch + "\r\n"},
+        CompositionCase{0, "x", kHeading + "\r\n\r\n" + kText + "x\r\n"},
+        CompositionCase{-13, "", kHeading + "\r\n\r\n" + kCode + "-13\r\n\r\n"},
+        CompositionCase{0, "", kHeading + "\r\n\r\n"}));
+
+std::filesystem::path MarkerFile() {
+  return std::filesystem::temp_directory_path() / ("karvenlo-shutdown-marker-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+}
+
+void WriteMarker() {
+  if (FILE* file = std::fopen(MarkerFile().c_str(), "w")) std::fclose(file);
+}
+
+TEST(ReportFatalError, EndsWithStatus255WithoutTheShutdownRoutine) {
+  std::filesystem::remove(MarkerFile());
+  EXPECT_EXIT(
+      {
+        RegisterShutdownRoutine(WriteMarker);
+        ReportFatalError(5, kMismatch);
+      },
+      testing::ExitedWithCode(255), "");
+  EXPECT_FALSE(std::filesystem::exists(MarkerFile()));
+}
+
+TEST(ShutdownRoutine, RunsOnceAndEmptiesTheSlot) {
+  static int runs = 0;
+  RegisterShutdownRoutine([] { ++runs; });
+  RunShutdownRoutine();
+  RunShutdownRoutine();
+  EXPECT_EQ(runs, 1);
+}
+
+}  // namespace

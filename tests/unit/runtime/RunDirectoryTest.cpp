@@ -1,0 +1,42 @@
+#include "runtime/RunDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+struct FolderCase {
+  Text path;
+  char separator;
+  Text folder;
+};
+
+class FolderOfPathCases : public testing::TestWithParam<FolderCase> {};
+
+TEST_P(FolderOfPathCases, CutsBeforeTheLastSeparatorAtCharacterBoundaries) {
+  EXPECT_EQ(FolderOfPath(GetParam().path, GetParam().separator), GetParam().folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FolderOfPathCases,
+    testing::Values(FolderCase{"/opt/tool/karvenlo", '/', "/opt/tool"},
+                    FolderCase{"karvenlo", '/', ""},
+                    FolderCase{"/karvenlo", '/', ""},
+                    FolderCase{"D:\\Tool\\karvenlo.exe", '\\', "D:\\Tool"},
+                    // A double-byte character whose trail byte is 0x5C is
+                    // not taken for a backslash.
+                    FolderCase{"D:\\\xB9\xA4\x81\x5C\\karvenlo.exe", '\\', "D:\\\xB9\xA4\x81\x5C"},
+                    FolderCase{"D:\\\x81\x5C" "karvenlo.exe", '\\', "D:"}));
+
+TEST(RunDirectory, IsTheExecutablesFolderAndTheCurrentDirectory) {
+  const auto previous = std::filesystem::current_path();
+  std::filesystem::current_path(std::filesystem::temp_directory_path());
+  FixRunDirectory();
+  const auto executable = std::filesystem::read_symlink("/proc/self/exe");
+  EXPECT_EQ(RunDirectory(), executable.parent_path().string());
+  EXPECT_EQ(std::filesystem::current_path(), executable.parent_path());
+  std::filesystem::current_path(previous);
+}
+
+}  // namespace
