@@ -1,0 +1,75 @@
+// A framed single-line edit box whose content is a GBK text.
+//
+// Maximum length in GBK bytes (0: none): an insertion (typed, pasted or
+// committed by an input method) that would exceed it is cut to the bytes
+// still free, never in the middle of a double-byte character; an insertion
+// of which nothing fits is refused.
+//
+// changed() follows every editing step of the user, whether or not the
+// content changed: a typed character, an input-method commit, paste, cut,
+// undo, redo, and every Backspace or Delete (also one that removes nothing).
+// Copy, select all, cursor moves and setContent() raise nothing.
+#pragma once
+
+#include "exui/ControlEx.h"
+
+class QLineEdit;
+
+namespace exui {
+
+// Input filter flag word: each bit refuses one kind of input. 0 refuses nothing.
+enum InputFilterFlag : unsigned {
+    kFilterNone = 0,
+    // Only the digits 0-9 may be typed, pasted or committed; an insertion
+    // that holds anything else is refused whole ("12a3" inserts nothing).
+    kFilterDigitsOnly = 0x0001,
+    kFilterRefuseUndo = 0x0002,
+    kFilterRefuseCut = 0x0004,
+    kFilterRefuseCopy = 0x0008,
+    kFilterRefusePaste = 0x0010,
+    kFilterRefuseSelectAll = 0x0020,
+    kFilterRefuseContextMenu = 0x0200,  // no right-click menu (512)
+};
+
+class EditLine;
+
+class EditboxEx : public ControlEx {
+    Q_OBJECT
+public:
+    explicit EditboxEx(QWidget* parent = nullptr);
+
+    // The content; caption() and setCaption() are the same.
+    Text content() const;
+    void setContent(const Text& content);
+    Text caption() const override { return content(); }
+    void setCaption(const Text& caption) override { setContent(caption); }
+
+    int maxLength() const { return maxLength_; }  // bytes, 0 for none
+    void setMaxLength(int bytes);
+
+    unsigned inputFilter() const { return inputFilter_; }
+    void setInputFilter(unsigned flags) { inputFilter_ = flags; }
+
+    // The line that takes the keyboard and mouse (for focus and for tests).
+    QLineEdit* line() const;
+
+signals:
+    void changed();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void appearanceChanged() override;
+
+private:
+    friend class EditLine;
+    // The part of an insertion that the filter and the maximum admit; empty
+    // when it is refused.
+    QString admittedInsertion(const QString& insertion) const;
+
+    EditLine* line_;
+    int maxLength_ = 0;
+    unsigned inputFilter_ = kFilterNone;
+};
+
+} // namespace exui

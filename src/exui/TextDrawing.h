@@ -1,0 +1,33 @@
+// Where the kit's GBK texts meet Qt: conversion, and drawing a text in a
+// font value (every control draws its texts through DrawFontText).
+#pragma once
+
+#include "exui/FontValue.h"
+#include "runtime/Text.h"
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QPainter;
+class QWidget;
+
+namespace exui {
+
+// Invalid GBK bytes become U+FFFD; characters GBK cannot hold become '?'.
+QString ToQString(const Text& gbk);
+Text ToText(const QString& text);
+
+// The Qt font of a font value. "微软雅黑" is asked for by name; where it is not
+// installed a Chinese sans face of the same kind stands in.
+QFont ToQFont(const FontValue& font);
+
+// flags: Qt::Alignment and Qt::TextFlag values, as for QPainter::drawText.
+void DrawFontText(QPainter& painter, const QRect& rect, int flags, const QString& text, const FontValue& font,
+                  unsigned colour);
+
+// For a child widget that draws its own text (the edit box's line): the font,
+// the text colour at the text opacity, and the font value's drop shadow.
+void ApplyFontValue(QWidget& widget, const FontValue& font, unsigned colour);
+
+} // namespace exui

@@ -1,0 +1,41 @@
+// The window skin: covers its window, draws the background and the frame,
+// and lets the user drag the window by its top strip. Creating it makes the
+// top-level window borderless (no title bar, no system frame) while keeping
+// it minimisable and on the taskbar.
+//
+// Keys: a plain QWidget top-level already ignores Esc (only QDialog closes on
+// it), does not move the focus on Enter, and does nothing on F1; build the
+// main window on QWidget, not QDialog.
+#pragma once
+
+#include "exui/ControlEx.h"
+
+#include <QPoint>
+
+namespace exui {
+
+inline constexpr int kDragStripHeight = 55;
+
+class WindowEx : public ControlEx {
+    Q_OBJECT
+public:
+    // With a parent: becomes the parent's bottom-most child and follows its
+    // size. Without: is itself the top-level window.
+    explicit WindowEx(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool dragging_ = false;
+    QPoint dragOffset_;  // press point relative to the window's top left
+};
+
+// Frameless, minimisable, with its own taskbar button.
+void MakeBorderless(QWidget& window);
+
+} // namespace exui
