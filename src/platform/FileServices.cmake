@@ -1,5 +1,7 @@
 add_library(karvenlo_platform_files STATIC
   LastError.cpp
   WinModule.cpp
+  WinError.cpp
+  WinFile.cpp
 )
 target_include_directories(karvenlo_platform_files PUBLIC ${CMAKE_SOURCE_DIR}/src)

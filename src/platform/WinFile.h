@@ -31,6 +31,9 @@ inline constexpr DWORD FILE_END = 2;
 inline constexpr DWORD INVALID_SET_FILE_POINTER = 0xFFFFFFFF;
 inline constexpr DWORD INVALID_FILE_SIZE = 0xFFFFFFFF;
 
+// UnlockFile of a range that this handle does not hold.
+inline constexpr DWORD ERROR_NOT_LOCKED = 158;
+
 struct SECURITY_ATTRIBUTES;
 struct OVERLAPPED;
 
