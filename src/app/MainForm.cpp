@@ -1,0 +1,6 @@
+#include "app/MainForm.h"
+
+MainForm& MainWindow() {
+  static MainForm form;
+  return form;
+}

@@ -1,0 +1,5 @@
+// The runtime's screen hooks on Qt: message boxes, event dispatch and the
+// main window's handle.
+#pragma once
+
+void InstallQtScreenHooks();

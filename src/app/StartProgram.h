@@ -1,0 +1,9 @@
+// The program's start routine and its shutdown routine.
+#pragma once
+
+// Prepares the platform, registers the shutdown routine, loads the main
+// window and runs the message loop until the main window is gone. Returns 0.
+int StartProgram();
+
+// The shutdown routine: releases the current category.
+void ReleaseCurrentCategory();

@@ -1,0 +1,21 @@
+#include "app/QtScreenHooks.h"
+#include "app/StartProgram.h"
+#include "database/Database.h"
+#include "runtime/ShutdownRoutine.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+  // The class under which the window registers (WM_CLASS on X11).
+  QApplication::setApplicationName(QStringLiteral("TXGuiFoundation"));
+  QApplication application(argc, argv);
+  InstallQtScreenHooks();
+
+  const int exitCode = StartProgram();
+
+  // The orderly end: the shutdown routine once, then the runtime's own
+  // facilities.
+  RunShutdownRoutine();
+  CloseAllDatabases();
+  return exitCode;
+}

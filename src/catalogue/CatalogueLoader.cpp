@@ -1,0 +1,71 @@
+#include "catalogue/CatalogueLoader.h"
+
+#include "app/MainForm.h"
+#include "catalogue/CataloguePassword.h"
+#include "catalogue/CurrentCategory.h"
+#include "catalogue/SearchTest.h"
+#include "database/Database.h"
+#include "platform/PathSeparator.h"
+#include "runtime/FatalError.h"
+#include "runtime/MessageBox.h"
+#include "runtime/RunDirectory.h"
+
+#include <array>
+
+namespace {
+
+// GBK texts.
+const Text kMissingFileBefore = "\xB6\xC1\xC8\xA1\xCA\xFD\xBE\xDD[";  // 读取数据[
+const Text kMissingFileAfter =                                        // ]失败，数据库文件丢失！
+    "]\xCA\xA7\xB0\xDC\xA3\xAC\xCA\xFD\xBE\xDD\xBF\xE2\xCE\xC4\xBC\xFE\xB6\xAA\xCA\xA7\xA3\xA1";
+const Text kTypeMismatch =  // 数据或数组类型不匹配
+    "\xCA\xFD\xBE\xDD\xBB\xF2\xCA\xFD\xD7\xE9\xC0\xE0\xD0\xCD\xB2\xBB\xC6\xA5\xC5\xE4";
+constexpr int kTypeMismatchCode = 5;
+
+// The six fields in the order they are read and shown (columns 1 to 6).
+const std::array<Text, 6> kFieldNames{"Num", "Type", "FormID", "EDID", "Name", "Flags"};
+constexpr int kEdid = 3;
+constexpr int kName = 4;
+
+Text ReadTextField(const Text& name) {
+  const FieldValue value = ReadField(name);
+  if (!value.IsText()) ReportFatalError(kTypeMismatchCode, kTypeMismatch);
+  return value.AsText();
+}
+
+}  // namespace
+
+Text CatalogueFilePath(const Text& code) {
+  return RunDirectory() + win::PATH_SEPARATOR + "Data" + win::PATH_SEPARATOR + code + ".esm";
+}
+
+void LoadCatalogue(const Text& code, const Text& filter, bool searchFlag) {
+  exui::SuperlistboxEx* list = MainWindow().objectList;
+  exui_shanchuquanbu_SuperlistboxEx(list);
+
+  if (!OpenDatabase(CatalogueFilePath(code), code, false, 1, CataloguePassword())) {
+    ShowMessageBox(kMissingFileBefore + code + kMissingFileAfter, MB_ICONEXCLAMATION, "Error");
+    return;
+  }
+
+  const int count = CountRecords();
+  std::array<Text, kFieldNames.size()> record;
+  for (int i = 1; i <= count; ++i) {
+    for (size_t field = 0; field < kFieldNames.size(); ++field) record[field] = ReadTextField(kFieldNames[field]);
+
+    if (!searchFlag || PassesSearchTest(record[kEdid], record[kName], filter)) {
+      const int row = exui_charuxiangmu_SuperlistboxEx(list, -1, false);
+      for (size_t field = 0; field < record.size(); ++field) {
+        exui_zhibiaoti_SuperlistboxEx(list, row, static_cast<int>(field) + 1, record[field], false);
+      }
+    }
+    SkipRecords();
+  }
+  CloseDatabase(code);
+  exui_shuaxin_SuperlistboxEx(list, 0);
+}
+
+void OnSearchBox() {
+  if (currentCategory.empty()) return;
+  LoadCatalogue(currentCategory, MainWindow().searchBox->content(), true);
+}

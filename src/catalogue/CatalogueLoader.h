@@ -1,0 +1,17 @@
+// Filling the object list from one category's catalogue file.
+#pragma once
+
+#include "runtime/Text.h"
+
+// Empties the list, reads every record of <run directory>/Data/<code>.esm and
+// appends a row for each kept one (all with the search flag off, those that
+// pass the search test with it on), then shows the rows at once. A file that
+// cannot be opened is reported and leaves the list empty.
+void LoadCatalogue(const Text& code, const Text& filter, bool searchFlag);
+
+// The search box's change event: reloads the current category with the
+// box's text as the filter.
+void OnSearchBox();
+
+// The catalogue file of a category: <run directory>/Data/<code>.esm.
+Text CatalogueFilePath(const Text& code);

@@ -1,0 +1,3 @@
+#include "catalogue/CurrentCategory.h"
+
+Text currentCategory;
