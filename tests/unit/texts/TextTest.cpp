@@ -1,0 +1,163 @@
+// Text operations on GBK bytes. Characters used below, with their GBK bytes:
+//   鐵 E8 46 (its trail byte is 'F')   鑖 E8 66 (trail byte 'f')
+//   區 85 5E (trail byte '^')          紐 BC 7E (trail byte '~')
+//   啊 B0 A1                           € 80 (a single byte)
+#include "runtime/Text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct FindCase {
+    const char* what;
+    Text text;
+    Text pattern;
+    int start;
+    bool ignoreAsciiCase;
+    int expected;
+};
+
+class FindTextTest : public testing::TestWithParam<FindCase> {};
+
+TEST_P(FindTextTest, GivesBytePositionAtCharacterBoundary)
+{
+    const FindCase& c = GetParam();
+    EXPECT_EQ(FindText(c.text, c.pattern, c.start, c.ignoreAsciiCase), c.expected) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FindTextTest, testing::Values(
+    FindCase{"ascii", "abc", "b", 1, false, 2},
+    FindCase{"first of several", "abcabc", "bc", 1, false, 2},
+    FindCase{"start skips the first", "abcabc", "bc", 3, false, 5},
+    FindCase{"start on the match", "abcabc", "bc", 5, false, 5},
+    FindCase{"start past the last match", "abcabc", "bc", 6, false, -1},
+    FindCase{"start below 1 searches from the first byte", "abc", "a", 0, false, 1},
+    FindCase{"negative start", "abc", "c", -7, false, 3},
+    FindCase{"start beyond the end", "abc", "c", 10, false, -1},
+    FindCase{"not there", "abc", "d", 1, false, -1},
+    FindCase{"pattern longer than text", "ab", "abc", 1, false, -1},
+    FindCase{"pattern in empty text", "", "a", 1, false, -1},
+    FindCase{"empty pattern in non-empty text", "abc", "", 1, false, 1},
+    FindCase{"empty pattern at start", "abc", "", 3, false, 3},
+    FindCase{"empty pattern past the end", "abc", "", 4, false, -1},
+    FindCase{"empty pattern in empty text", "", "", 1, false, -1},
+    FindCase{"trail byte is no match", "\xE8\x46", "F", 1, false, -1},
+    FindCase{"letter after the character", "\xE8\x46" "F", "F", 1, false, 3},
+    FindCase{"start inside a character goes to the next", "\xE8\x46" "F", "F", 2, false, 3},
+    FindCase{"pattern starting with a trail byte", "a\xB0\xA1", "\xA1", 1, false, -1},
+    FindCase{"double-byte pattern", "a\xE8\x46\xB0\xA1", "\xB0\xA1", 1, false, 4},
+    FindCase{"pattern across two characters", "\xE8\x46\xB0\xA1", "\x46\xB0", 1, false, -1},
+    FindCase{"lone lead byte at the end", "ab\x81", "\x81", 1, false, 3},
+    FindCase{"0x80 is a single-byte character", "\x80" "F", "F", 1, false, 2},
+    FindCase{"case matters by default", "iron", "Iron", 1, false, -1},
+    FindCase{"case ignored on request", "iron", "IRON", 1, true, 1},
+    FindCase{"ignoring case keeps digits apart", "a1", "A!", 1, true, -1},
+    FindCase{"ignoring case never folds a trail byte", "\xE8\x46", "\xE8\x66", 1, true, -1},
+    FindCase{"ignoring case never finds a trail byte", "\xE8\x46", "f", 1, true, -1},
+    FindCase{"ignoring case after a character", "\xE8\x46" "f", "F", 1, true, 3}));
+
+struct ReplaceCase {
+    const char* what;
+    Text text;
+    Text pattern;
+    Text replacement;
+    bool ignoreAsciiCase;
+    Text expected;
+};
+
+class ReplaceTextTest : public testing::TestWithParam<ReplaceCase> {};
+
+TEST_P(ReplaceTextTest, ReplacesEveryOccurrenceAtCharacterBoundaries)
+{
+    const ReplaceCase& c = GetParam();
+    EXPECT_EQ(ReplaceText(c.text, c.pattern, c.replacement, c.ignoreAsciiCase), c.expected) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReplaceTextTest, testing::Values(
+    ReplaceCase{"every occurrence", "a+b+c", "+", "{+}", false, "a{+}b{+}c"},
+    ReplaceCase{"left to right, no overlap", "aaaaa", "aa", "b", false, "bba"},
+    ReplaceCase{"replacement holding the pattern", "aba", "a", "aa", false, "aabaa"},
+    ReplaceCase{"empty replacement", "\\??\\C:\\Games\\x.exe", "\\??\\", "", false, "C:\\Games\\x.exe"},
+    ReplaceCase{"empty pattern changes nothing", "abc", "", "x", false, "abc"},
+    ReplaceCase{"empty text", "", "a", "b", false, ""},
+    ReplaceCase{"nothing found", "abc", "d", "x", false, "abc"},
+    ReplaceCase{"case matters by default", "EXE exe", "exe", "x", false, "EXE x"},
+    ReplaceCase{"case ignored on request", "EXE exe Exe", "exe", "x", true, "x x x"},
+    ReplaceCase{"trail byte 'F' stays", "\xE8\x46" "F", "F", "x", false, "\xE8\x46" "x"},
+    ReplaceCase{"trail byte '^' is not escaped", "\x85\x5E" "^", "^", "{^}", false, "\x85\x5E" "{^}"},
+    ReplaceCase{"trail byte '~' is not escaped", "~\xBC\x7E", "~", "{~}", false, "{~}\xBC\x7E"},
+    ReplaceCase{"double-byte pattern", "\xE8\x46\xB0\xA1\xE8\x46", "\xE8\x46", "i", false, "i\xB0\xA1i"},
+    ReplaceCase{"pattern ending in a lead byte", "a\xE8\x46" "a\xE8\x46", "a\xE8", "-", false, "-\x46-\x46"}));
+
+struct CaseChange {
+    const char* what;
+    Text text;
+    Text upper;
+    Text lower;
+};
+
+class CaseChangeTest : public testing::TestWithParam<CaseChange> {};
+
+TEST_P(CaseChangeTest, ChangesAsciiLettersOnly)
+{
+    const CaseChange& c = GetParam();
+    EXPECT_EQ(ToUpper(c.text), c.upper) << c.what;
+    EXPECT_EQ(ToLower(c.text), c.lower) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CaseChangeTest, testing::Values(
+    CaseChange{"ascii", "Fallout4.exe", "FALLOUT4.EXE", "fallout4.exe"},
+    CaseChange{"signs next to letters", "@[`{Az", "@[`{AZ", "@[`{az"},
+    CaseChange{"trail byte 'F'", "\xE8\x46" "f", "\xE8\x46" "F", "\xE8\x46" "f"},
+    CaseChange{"trail byte 'f'", "\xE8\x66" "F", "\xE8\x66" "F", "\xE8\x66" "f"},
+    CaseChange{"0x80 is a single byte", "\x80" "a", "\x80" "A", "\x80" "a"},
+    CaseChange{"lone lead byte at the end", "a\x81", "A\x81", "a\x81"},
+    CaseChange{"empty", "", "", ""}));
+
+struct LeftCase {
+    Text text;
+    int n;
+    Text expected;
+};
+
+class LeftTextTest : public testing::TestWithParam<LeftCase> {};
+
+TEST_P(LeftTextTest, GivesFirstBytes)
+{
+    const LeftCase& c = GetParam();
+    EXPECT_EQ(LeftText(c.text, c.n), c.expected) << c.text << " " << c.n;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LeftTextTest, testing::Values(
+    LeftCase{"\\SystemRoot\\System32\\a.exe", 12, "\\SystemRoot\\"},
+    LeftCase{"abc", 3, "abc"},
+    LeftCase{"abc", 5, "abc"},
+    LeftCase{"abc", 0, ""},
+    LeftCase{"abc", -1, ""},
+    LeftCase{"", 4, ""},
+    LeftCase{"\xE8\x46", 1, "\xE8"}));
+
+struct EqualityCase {
+    Text a;
+    Text b;
+    bool equal;
+};
+
+class EqualIgnoringAsciiCaseTest : public testing::TestWithParam<EqualityCase> {};
+
+TEST_P(EqualIgnoringAsciiCaseTest, FoldsAsciiLettersOnly)
+{
+    const EqualityCase& c = GetParam();
+    EXPECT_EQ(EqualIgnoringAsciiCase(c.a, c.b), c.equal) << c.a << " / " << c.b;
+    EXPECT_EQ(EqualIgnoringAsciiCase(c.b, c.a), c.equal) << c.b << " / " << c.a;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EqualIgnoringAsciiCaseTest, testing::Values(
+    EqualityCase{"FALLOUT4.EXE", "fallout4.exe", true},
+    EqualityCase{"", "", true},
+    EqualityCase{"ab", "abc", false},
+    EqualityCase{"[", "{", false},
+    EqualityCase{"\xE8\x46", "\xE8\x66", false},
+    EqualityCase{"\xE8\x46" "a", "\xE8\x46" "A", true}));
+
+} // namespace

@@ -1,0 +1,96 @@
+// Characters used below, with their GBK bytes:
+//   鐵 E8 46 -> 铁 CC FA     動 84 D3 -> 动 B6 AF     裝 D1 62 -> 装 D7 B0
+//   力 C1 A6, 甲 BC D7 (no other form)
+#include "runtime/GbkCodec.h"
+#include "runtime/Text.h"
+#include "runtime/TraditionalToSimplified.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct Conversion {
+    const char* what;
+    Text text;
+    Text expected;
+};
+
+class ConversionBytesTest : public testing::TestWithParam<Conversion> {};
+
+TEST_P(ConversionBytesTest, WalksTheTextAsGbkPairsItsBytes)
+{
+    const Conversion& c = GetParam();
+    const Text converted = ConvertTraditionalToSimplified(c.text);
+    EXPECT_EQ(converted, c.expected) << c.what;
+    EXPECT_EQ(converted.size(), c.text.size()) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ConversionBytesTest, testing::Values(
+    Conversion{"empty", "", ""},
+    Conversion{"ascii", "PowerArmor_01 [x]", "PowerArmor_01 [x]"},
+    Conversion{"one character", "\xE8\x46", "\xCC\xFA"},
+    Conversion{"phrase", "\x84\xD3\xC1\xA6\xD1\x62\xBC\xD7", "\xB6\xAF\xC1\xA6\xD7\xB0\xBC\xD7"},
+    Conversion{"ascii around characters", "a\xE8\x46" "b", "a\xCC\xFA" "b"},
+    Conversion{"0x80 keeps the next byte with it", "\x80\xE8\x46", "\x80\xE8\x46"},
+    Conversion{"0xFF keeps the next byte with it", "\xFF\xE8\x46\xE8\x46", "\xFF\xE8\x46\xCC\xFA"},
+    Conversion{"0x80 at the end", "a\x80", "a\x80"},
+    Conversion{"lead byte at the end", "\xE8\x46\xE8", "\xCC\xFA\xE8"},
+    Conversion{"trail byte 0x7F leaves both", "\xE8\x7F\xE8\x46", "\xE8\x7F\xCC\xFA"},
+    Conversion{"trail byte 0xFF leaves both", "\xE8\xFF\xE8\x46", "\xE8\xFF\xCC\xFA"},
+    Conversion{"ascii trail byte below 0x40 leaves both", "\xE8\x30\xE8\x46", "\xE8\x30\xCC\xFA"},
+    Conversion{"NUL byte stays and ends nothing", std::string("\xE8\x46\0\xE8\x46", 5),
+               std::string("\xCC\xFA\0\xCC\xFA", 5)},
+    Conversion{"lead byte before NUL", std::string("\xE8\0\xE8\x46", 4), std::string("\xE8\0\xCC\xFA", 4)}));
+
+struct NamedForm {
+    const char* traditional;
+    const char* simplified;
+};
+
+class NamedFormTest : public testing::TestWithParam<NamedForm> {};
+
+TEST_P(NamedFormTest, BecomesItsSimplifiedForm)
+{
+    const NamedForm& c = GetParam();
+    EXPECT_EQ(GbkToUtf8(ConvertTraditionalToSimplified(Utf8ToGbk(c.traditional))), c.simplified);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NamedFormTest, testing::Values(
+    NamedForm{"丟", "丢"}, NamedForm{"鐵", "铁"}, NamedForm{"體", "体"}, NamedForm{"劍", "剑"},
+    NamedForm{"乾", "干"}, NamedForm{"著", "着"}, NamedForm{"後", "后"}, NamedForm{"於", "于"},
+    NamedForm{"動力裝甲", "动力装甲"}, NamedForm{"線", "线"}, NamedForm{"區", "区"},
+    NamedForm{"「引」", "‘引’"}, NamedForm{"『引』", "“引”"}, NamedForm{"〔注〕", "［注］"},
+    NamedForm{"甲﹐乙", "甲，乙"},
+    NamedForm{"动力装甲", "动力装甲"}, NamedForm{"Fallout 4", "Fallout 4"}));
+
+TEST(ConversionTableTest, EveryCellGivesACharacterThatStays)
+{
+    for (int lead = 0x81; lead <= 0xFE; ++lead) {
+        for (int trail = 0x40; trail <= 0xFE; ++trail) {
+            if (trail == 0x7F)
+                continue;
+            const Text code{static_cast<char>(lead), static_cast<char>(trail)};
+            const Text once = ConvertTraditionalToSimplified(code);
+            ASSERT_EQ(once.size(), 2u);
+            EXPECT_EQ(ConvertTraditionalToSimplified(once), once)
+                << std::hex << lead << " " << trail << " is replaced by a code that changes again";
+            if (once != code) {
+                EXPECT_NE(GbkToUtf8(once), "\xEF\xBF\xBD")
+                    << std::hex << lead << " " << trail << " is replaced by no GBK character";
+            }
+        }
+    }
+}
+
+TEST(ConversionSearchTest, SimplifiedSearchFindsTraditionalText)
+{
+    const Text stored = Utf8ToGbk("動力裝甲");
+    const Text searched = Utf8ToGbk("动力");
+    EXPECT_EQ(FindText(stored, searched), -1);
+    EXPECT_EQ(FindText(ConvertTraditionalToSimplified(stored), searched), 1);
+    EXPECT_EQ(FindText(ConvertTraditionalToSimplified(Utf8ToGbk("动力装甲")), Utf8ToGbk("動力")), -1);
+}
+
+} // namespace
