@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr unsigned char kFirstLeadByte = 0x81;
-constexpr unsigned char kLastLeadByte = 0xFE;
 constexpr char kReplacementCharacterUtf8[] = "\xEF\xBF\xBD"; // U+FFFD
 constexpr char kUnrepresentableInGbk = '?';
 constexpr std::size_t kChunkSize = 4096;
@@ -63,9 +61,8 @@ private:
 // that a broken character never swallows a letter or a separator.
 std::size_t InvalidGbkLength(const std::string& text, std::size_t index)
 {
-    const auto lead = static_cast<unsigned char>(text[index]);
-    const bool isLead = lead >= kFirstLeadByte && lead <= kLastLeadByte;
-    if (isLead && index + 1 < text.size() && static_cast<unsigned char>(text[index + 1]) >= 0x80)
+    const bool highByteFollows = index + 1 < text.size() && static_cast<unsigned char>(text[index + 1]) >= 0x80;
+    if (IsGbkLeadByte(static_cast<unsigned char>(text[index])) && highByteFollows)
         return 2;
     return 1;
 }

@@ -9,20 +9,13 @@
 
 namespace {
 
-constexpr unsigned char kFirstLeadByte = 0x81;
-constexpr unsigned char kLastLeadByte = 0xFE;
 constexpr unsigned char kAsciiCaseBit = 0x20;
-
-bool IsLeadByte(unsigned char byte)
-{
-    return byte >= kFirstLeadByte && byte <= kLastLeadByte;
-}
 
 // Length in bytes of the character that begins at index, which must be a
 // character boundary inside the text.
 std::size_t CharacterLength(const Text& text, std::size_t index)
 {
-    return IsLeadByte(static_cast<unsigned char>(text[index])) && index + 1 < text.size() ? 2 : 1;
+    return IsGbkLeadByte(static_cast<unsigned char>(text[index])) && index + 1 < text.size() ? 2 : 1;
 }
 
 bool IsAsciiUpper(unsigned char byte) { return byte >= 'A' && byte <= 'Z'; }
@@ -46,7 +39,7 @@ bool MatchesAt(const Text& text, std::size_t index, const Text& pattern, bool ig
     while (offset < length) {
         const auto byte = static_cast<unsigned char>(text[index + offset]);
         const auto wanted = static_cast<unsigned char>(pattern[offset]);
-        if (IsLeadByte(byte) && offset + 1 < length) {
+        if (IsGbkLeadByte(byte) && offset + 1 < length) {
             if (byte != wanted || text[index + offset + 1] != pattern[offset + 1])
                 return false;
             offset += 2;
@@ -88,7 +81,7 @@ Text ChangeAsciiLetters(const Text& text, ChangeByte change)
     Text result = text;
     for (std::size_t index = 0; index < result.size(); index += CharacterLength(result, index)) {
         const auto byte = static_cast<unsigned char>(result[index]);
-        if (!IsLeadByte(byte))
+        if (!IsGbkLeadByte(byte))
             result[index] = static_cast<char>(change(byte));
     }
     return result;

@@ -7,10 +7,18 @@
 
 using Text = std::string;
 
+// Whether byte begins a double-byte character (its trail byte follows it).
+constexpr bool IsGbkLeadByte(unsigned char byte)
+{
+    return byte >= 0x81 && byte <= 0xFE;
+}
+
 // 1-based byte position of the first occurrence of pattern in text at or after
 // byte position start (1 = from the beginning), or -1. Only positions at
 // character boundaries count. An empty pattern is found (at start) only in a
 // non-empty text. With ignoreAsciiCase, A-Z equal a-z; nothing else folds.
+// A start below 1 counts as 1; a start inside a double-byte character searches
+// from the next character; a start past the last byte finds nothing.
 int FindText(const Text& text, const Text& pattern, int start = 1, bool ignoreAsciiCase = false);
 
 // Every non-overlapping occurrence of pattern, found at character boundaries

@@ -30,8 +30,6 @@ constexpr std::uint16_t kSimplifiedCodes[kLeadBytes][kTrailBytes] = {
 #include "runtime/TraditionalToSimplifiedTable.inc"
 };
 
-bool IsLeadByte(unsigned char byte) { return byte >= kFirstLeadByte && byte <= kLastLeadByte; }
-
 // Cell of the trail byte in its row, or -1 when the byte cannot follow a lead byte.
 int TrailCell(unsigned char trail)
 {
@@ -58,7 +56,7 @@ Text ConvertTraditionalToSimplified(const Text& text)
         if (index + 1 == size)
             break;
         // 0x80 and 0xFF stay together with the byte after them.
-        if (IsLeadByte(byte)) {
+        if (IsGbkLeadByte(byte)) {
             const int cell = TrailCell(static_cast<unsigned char>(result[index + 1]));
             if (cell >= 0) {
                 const std::uint16_t code = kSimplifiedCodes[byte - kFirstLeadByte][cell];
