@@ -5,14 +5,12 @@
 
 namespace {
 Text runDirectory;
-
-bool IsLeadByte(unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; }
-}  // namespace
+}
 
 Text FolderOfPath(const Text& path, char separator) {
   size_t lastSeparator = Text::npos;
   for (size_t i = 0; i < path.size(); ++i) {
-    if (IsLeadByte(static_cast<unsigned char>(path[i])) && i + 1 < path.size()) {
+    if (IsGbkLeadByte(static_cast<unsigned char>(path[i])) && i + 1 < path.size()) {
       ++i;  // the trail byte belongs to the character, whatever its value
     } else if (path[i] == separator) {
       lastSeparator = i;
