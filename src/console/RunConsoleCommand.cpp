@@ -1,0 +1,91 @@
+#include "console/RunConsoleCommand.h"
+
+#include "console/GameLookup.h"
+#include "console/KeyInput.h"
+#include "console/WindowActivation.h"
+#include "platform/PathSeparator.h"
+#include "platform/WinKeyboard.h"
+#include "platform/WinWindow.h"
+#include "runtime/FileWriting.h"
+#include "runtime/MessageBox.h"
+#include "runtime/Pause.h"
+#include "runtime/ScreenHooks.h"
+
+#include <cstdint>
+
+namespace {
+
+constexpr const char* kGameNotRunning =
+    "\xCE\xB4\xBC\xEC\xB2\xE2\xB5\xBD\xBD\xF8\xB3\xCC"  // 未检测到进程
+    "Fallout4.exe"
+    "\xA3\xAC\xC7\xEB\xCF\xC8\xD4\xCB\xD0\xD0\xD3\xCE\xCF\xB7\xA3\xA1";  // ，请先运行游戏！
+constexpr const char* kGameFolderNotFound =
+    "\xCE\xDE\xB7\xA8\xB6\xA8\xCE\xBB\xB5\xBD\xD3\xCE\xCF\xB7\xC4\xBF\xC2\xBC"  // 无法定位到游戏目录
+    "\xA3\xAC\xD6\xB4\xD0\xD0\xBF\xD8\xD6\xC6\xCC\xA8\xB2\xD9\xD7\xF7\xCA\xA7\xB0\xDC\xA3\xA1";  // ，执行控制台操作失败！
+constexpr const char* kErrorCaption = "Error";
+
+constexpr const char* kCommandFileName = "JX";
+constexpr const char* kConsoleLine = "bat JX";  // the console runs the command file
+
+struct KeyStep {
+  int virtualKey;
+  int pressKind;
+  int pauseAfterMs;
+};
+constexpr int kPauseAfterWriteMs = 100;
+constexpr int kPauseAfterTypingMs = 100;
+constexpr KeyStep kOpenConsole[] = {{win::VK_OEM_3, kPressOnly, 100}, {win::VK_OEM_3, kReleaseOnly, 100}};
+constexpr KeyStep kRunAndCloseConsole[] = {{win::VK_RETURN, kPressOnly, 100},
+                                           {win::VK_RETURN, kReleaseOnly, 200},
+                                           {win::VK_OEM_3, kPressOnly, 100},
+                                           {win::VK_OEM_3, kReleaseOnly, 400}};
+
+template <std::size_t N>
+void PressKeys(const KeyStep (&steps)[N]) {
+  for (const KeyStep& step : steps) {
+    PressKey(step.virtualKey, step.pressKind);
+    Pause(step.pauseAfterMs);
+  }
+}
+
+void BringToFront(win::HWND window) {
+  ActivateWindow(window);
+  ::SetForegroundWindow(window);  // the forwarder, not win:: found by argument lookup
+}
+
+// A window handle read as a signed 32-bit number, as the game window's test
+// reads it.
+bool IsWindowHandle(win::HWND window) {
+  return static_cast<std::int32_t>(reinterpret_cast<std::uintptr_t>(window)) > 0;
+}
+
+}  // namespace
+
+void RunConsoleCommand(const Text& command) {
+  const win::HWND gameWindow = win::FindWindowExA(nullptr, nullptr, kGameWindowClass, kGameWindowTitle);
+  // Events are dispatched once in here: a queued click may run a whole
+  // command, or close the main window, before this one goes on.
+  const Text gameFolder = GetGameFolder();
+  if (!IsWindowHandle(gameWindow)) {
+    ShowMessageBox(kGameNotRunning, MB_ICONEXCLAMATION, kErrorCaption);
+    return;
+  }
+  if (gameFolder.empty()) {
+    ShowMessageBox(kGameFolderNotFound, MB_ICONEXCLAMATION, kErrorCaption);
+    return;
+  }
+
+  BringToFront(gameWindow);
+  // The folder ends in a separator; the second one is harmless.
+  WriteFileBytes(gameFolder + win::PATH_SEPARATOR_TEXT + kCommandFileName, command);
+  Pause(kPauseAfterWriteMs);
+  PressKeys(kOpenConsole);
+  Text typed = kConsoleLine;
+  SendKeysText(typed);
+  Pause(kPauseAfterTypingMs);
+  PressKeys(kRunAndCloseConsole);
+
+  // The main window is gone when a close was handled during the lookup.
+  const win::HWND mainWindow = MainWindowHandle();
+  if (mainWindow != nullptr) BringToFront(mainWindow);
+}
