@@ -7,6 +7,7 @@
 
 namespace exui {
 
+inline constexpr char kDefaultFace[] = "\xCE\xA2\xC8\xED\xD1\xC5\xBA\xDA";  // 微软雅黑
 inline constexpr int kStyleRegular = 0;
 inline constexpr int kStyleBold = 1;
 // Anti-aliased text drawn twice: first the shadow, moved by the shadow offset
@@ -28,7 +29,7 @@ constexpr int ShadowOffsetY(int packed)
 }
 
 struct FontValue {
-    Text face;                     // GBK face name
+    Text face = kDefaultFace;      // GBK face name
     int size = 14;                 // em height in pixels
     int style = kStyleRegular;
     int textOpacity = 255;         // 0..255

@@ -65,9 +65,9 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
-    friend class SuperlistboxView;
     SuperlistboxModel* model_;
     SuperlistboxView* view_;
     FontValue headerFont_;

@@ -1,0 +1,22 @@
+#include "exui/LabelEx.h"
+
+#include "exui/TextDrawing.h"
+
+#include <QPainter>
+
+namespace exui {
+
+LabelEx::LabelEx(QWidget* parent) : ControlEx(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void LabelEx::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    DrawFontText(painter, rect(), int(alignment()) | Qt::TextSingleLine, captionString(), fontValue(),
+                 textColour());
+}
+
+} // namespace exui
