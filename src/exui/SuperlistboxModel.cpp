@@ -44,11 +44,11 @@ void SuperlistboxModel::insertListRow(int index, bool show)
     // hear of it at once; only appended rows can wait.
     if (index < shownRows_) {
         beginInsertRows({}, index, index);
-        rows_.insert(rows_.begin() + index, {});
+        rows_.insert(rows_.begin() + index, std::vector<Text>());
         ++shownRows_;
         endInsertRows();
     } else {
-        rows_.insert(rows_.begin() + index, {});
+        rows_.insert(rows_.begin() + index, std::vector<Text>());
     }
     if (show)
         showPendingRows();
