@@ -1,0 +1,73 @@
+#include "database/ReadMemoChain.h"
+
+#include "database/ByteOrder.h"
+#include "database/DatabaseFormat.h"
+#include "database/FileAccess.h"
+#include "database/ResultCodes.h"
+#include "platform/WinFile.h"
+
+using namespace dbformat;
+
+namespace {
+
+// File errors keep their code; every other failure of a chain is -59.
+int ChainFailure(int code) {
+  const bool fileError = code == result::kUnknownError || (code <= result::kFileNotFound && code >= result::kEndOfFile);
+  return fileError ? code : result::kMemoAccessFailed;
+}
+
+}  // namespace
+
+int ReadMemoChain(CipherFile& memoFile, std::int32_t blockCount, std::int32_t firstBlock, Text* value) {
+  value->clear();
+  if (firstBlock == 0) return result::kOk;
+  if (!memoFile.IsOpen()) return result::kMemoAccessFailed;
+
+  constexpr std::int64_t kNoBlock = -1;
+  std::int64_t lockedAt = kNoBlock;
+  // A chain without repeats passes each of blocks 1 .. count - 1 at most
+  // once; one more step means it has come back to a block.
+  const std::int64_t longestChain = blockCount > 0 ? blockCount - 1 : 0;
+  std::int64_t blocksRead = 0;
+  int code = result::kOk;
+  for (std::int32_t block = firstBlock; block > 0;) {
+    // Guards against a damaged chain: no link past the file's blocks, no cycle.
+    if (block >= blockCount || blocksRead >= longestChain) {
+      code = result::kMemoAccessFailed;
+      break;
+    }
+    ++blocksRead;
+    const std::int64_t position = std::int64_t{block} * static_cast<std::int64_t>(kMemoBlockSize);
+    if ((code = LockFileRegion(memoFile, position, LockAction::Lock)) != result::kOk) break;
+    if (lockedAt != kNoBlock) {
+      // At most one block of the chain locked at a time.
+      if ((code = LockFileRegion(memoFile, lockedAt, LockAction::Unlock)) != result::kOk) {
+        LockFileRegion(memoFile, position, LockAction::Unlock);
+        lockedAt = kNoBlock;
+        break;
+      }
+    }
+    lockedAt = position;
+
+    std::uint8_t bytes[kMemoBlockSize];
+    std::uint32_t got = 0;
+    if (!memoFile.ReadAt(position, bytes, kMemoBlockSize, &got)) {
+      code = FileErrorCode(win::GetLastError());
+      break;
+    }
+    const std::int32_t used = ReadInt32(bytes + kMemoUsedOffset);
+    // Guard: a used count outside the block's 500 data bytes is damage.
+    if (got < kMemoBlockSize || used < 0 || used > static_cast<std::int32_t>(kMemoDataSize)) {
+      code = result::kMemoAccessFailed;
+      break;
+    }
+    value->append(reinterpret_cast<const char*>(bytes + kMemoDataOffset), static_cast<std::size_t>(used));
+    block = ReadInt32(bytes + kMemoNextOffset);
+  }
+  if (lockedAt != kNoBlock) LockFileRegion(memoFile, lockedAt, LockAction::Unlock);
+  if (code != result::kOk) {
+    value->clear();
+    return ChainFailure(code);
+  }
+  return result::kOk;
+}

@@ -1,0 +1,14 @@
+// Gathers a value from the memo file: the used bytes of the chain's blocks,
+// from firstBlock along the next links.
+#pragma once
+
+#include "database/CipherFile.h"
+#include "runtime/Text.h"
+
+#include <cstdint>
+
+// A result code; value holds the bytes on success and is empty otherwise.
+// Holds a lock on one block at a time, none afterwards. A damaged chain (a
+// used count above 500, a link at or beyond the block count, a chain that
+// comes back to a block) ends with -59.
+int ReadMemoChain(CipherFile& memoFile, std::int32_t blockCount, std::int32_t firstBlock, Text* value);
