@@ -23,7 +23,8 @@ inline const QColor kFrameInner(78, 96, 82);
 inline const QColor kAccent(43, 249, 38);          // the captions' green
 inline const QColor kListBackground(16, 18, 21, 235);
 inline const QColor kListHoverRow(43, 249, 38, 34);
-inline const QColor kListSelectedRow(43, 249, 38, 78);
+inline const QColor kListSelectedRow(43, 249, 38, 52);
+inline const QColor kListSelectedEdge(43, 249, 38, 150);
 inline const QColor kHeaderTop(44, 50, 56);
 inline const QColor kHeaderBottom(24, 27, 31);
 inline const QColor kHeaderSeparator(70, 80, 74);

@@ -31,9 +31,12 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        if (option.state & QStyle::State_Selected)
+        if (option.state & QStyle::State_Selected) {
             painter->fillRect(option.rect, skin::kListSelectedRow);
-        else if (index.row() == view_.hoveredRow())
+            painter->setPen(skin::kListSelectedEdge);
+            painter->drawLine(option.rect.topLeft(), option.rect.topRight());
+            painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+        } else if (index.row() == view_.hoveredRow())
             painter->fillRect(option.rect, skin::kListHoverRow);
         const ListColumn& column = model_.column(index.column());
         painter->save();
@@ -125,6 +128,7 @@ SuperlistboxView::SuperlistboxView(SuperlistboxModel& model, QWidget* parent)
     setStyleSheet(ScrollBarStyleSheet());
     QPalette palette = this->palette();
     palette.setColor(QPalette::Base, skin::kListBackground);
+    palette.setColor(QPalette::Highlight, Qt::transparent);  // the cells draw the selected look
     setPalette(palette);
     viewport()->setAutoFillBackground(true);
 }
