@@ -1,0 +1,46 @@
+// The process list taken from the real process snapshot.
+#include "platform/WinFile.h"
+#include "platform/WinModule.h"
+#include "platform/WinProcess.h"
+#include "runtime/ProcessList.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+TEST(ProcessList, ListsEveryProcessInAscendingIdWithItsExecutableName) {
+  const ProcessList list = TakeProcessList();
+  ASSERT_FALSE(list.empty());
+  EXPECT_TRUE(std::is_sorted(list.begin(), list.end(),
+                             [](const auto& a, const auto& b) { return a.processId < b.processId; }));
+
+  const auto self = std::find_if(list.begin(), list.end(), [](const ProcessEntry& entry) {
+    return entry.processId == win::GetCurrentProcessId();
+  });
+  ASSERT_NE(self, list.end());
+  char path[win::MAX_PATH] = {};
+  win::GetModuleFileNameA(nullptr, path, win::MAX_PATH);
+  const Text ownPath = path;
+  EXPECT_EQ(self->exeFile, ownPath.substr(ownPath.rfind('/') + 1));
+  EXPECT_GE(self->threadCount, 1u);
+}
+
+TEST(ProcessSnapshot, RefusesAnEntryOfTheWrongSize) {
+  const win::HANDLE snapshot = win::CreateToolhelp32Snapshot(win::TH32CS_SNAPPROCESS, 0);
+  ASSERT_NE(snapshot, win::INVALID_HANDLE_VALUE);
+  win::PROCESSENTRY32 entry{};
+  entry.dwSize = sizeof entry - 1;
+  EXPECT_EQ(win::Process32First(snapshot, &entry), win::FALSE);
+  EXPECT_EQ(win::GetLastError(), win::ERROR_BAD_LENGTH);
+  EXPECT_NE(win::CloseHandle(snapshot), win::FALSE);
+}
+
+TEST(OpenProcess, FailsForAProcessThatDoesNotExist) {
+  EXPECT_EQ(win::OpenProcess(win::PROCESS_QUERY_INFORMATION | win::PROCESS_VM_READ, win::FALSE, 0x7FFFFFF0),
+            nullptr);
+  EXPECT_EQ(win::GetLastError(), win::ERROR_INVALID_PARAMETER);
+}
+
+}  // namespace
