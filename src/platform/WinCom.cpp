@@ -1,3 +1,5 @@
+// COM's client functions with one in-process class; what they reproduce and
+// cannot: WinCom.h.
 #include "platform/WinCom.h"
 
 #include "platform/WScriptShell.h"

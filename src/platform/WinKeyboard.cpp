@@ -1,3 +1,4 @@
+// keybd_event on XTest; what it reproduces and cannot: WinKeyboard.h.
 #include "platform/WinKeyboard.h"
 
 #include "platform/X11Connection.h"

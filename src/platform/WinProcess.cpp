@@ -1,3 +1,5 @@
+// The process services of Windows on /proc; what they reproduce and cannot:
+// WinProcess.h.
 #include "platform/WinProcess.h"
 
 #include "platform/KernelObject.h"

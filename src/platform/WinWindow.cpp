@@ -1,3 +1,5 @@
+// Window and thread services of Windows on Xlib; what they reproduce and
+// what they cannot is told in WinWindow.h.
 #include "platform/WinWindow.h"
 
 #include "platform/X11Connection.h"

@@ -1,3 +1,5 @@
+// The shared X11 connection and its error trap (no Windows counterpart: the
+// plumbing under the window, keyboard and automation services).
 #include "platform/X11Connection.h"
 
 #include <X11/extensions/XTest.h>

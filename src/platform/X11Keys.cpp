@@ -1,3 +1,5 @@
+// Key strokes through XTest (no Windows counterpart: the plumbing under
+// keybd_event and SendKeys).
 #include "platform/X11Keys.h"
 
 #include <X11/XKBlib.h>
