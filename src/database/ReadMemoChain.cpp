@@ -62,7 +62,14 @@ int ReadMemoChain(CipherFile& memoFile, std::int32_t blockCount, std::int32_t fi
       break;
     }
     value->append(reinterpret_cast<const char*>(bytes + kMemoDataOffset), static_cast<std::size_t>(used));
-    block = ReadInt32(bytes + kMemoNextOffset);
+    const std::int32_t next = ReadInt32(bytes + kMemoNextOffset);
+    // A block that links to itself would meet its own lock; longer cycles
+    // run into the chain-length bound above.
+    if (next == block) {
+      code = result::kMemoAccessFailed;
+      break;
+    }
+    block = next;
   }
   if (lockedAt != kNoBlock) LockFileRegion(memoFile, lockedAt, LockAction::Unlock);
   if (code != result::kOk) {
