@@ -1,0 +1,126 @@
+// Locks held by another process: a locked record reads empty, a locked
+// record count is waited for up to 2 s, a lock anywhere fails an open.
+#include "database/Database.h"
+#include "database/ResultCodes.h"
+#include "platform/WinFile.h"
+#include "tools/dbwriter/DatabaseWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <thread>
+
+namespace {
+
+constexpr const char* kPassword = "plorkstimb";
+
+// The helper process, holding its lock from construction until Release().
+class LockHolder {
+ public:
+  LockHolder(const std::string& path, std::int64_t offset, std::int64_t length, const std::string& releaseFile)
+      : releaseFile_(releaseFile) {
+    std::filesystem::remove(releaseFile_);
+    const std::string command = std::string(DB_LOCK_HOLDER) + " '" + path + "' " + std::to_string(offset) + " " +
+                                std::to_string(length) + " '" + releaseFile_ + "'";
+    pipe_ = popen(command.c_str(), "r");
+    char line[32] = {};
+    if (pipe_ != nullptr && std::fgets(line, sizeof line, pipe_) != nullptr) locked_ = std::string(line) == "locked\n";
+  }
+  ~LockHolder() { Release(); }
+
+  bool Locked() const { return locked_; }
+
+  void Release() {
+    if (pipe_ == nullptr) return;
+    std::ofstream(releaseFile_) << "release";
+    pclose(pipe_);  // waits for the helper to end
+    pipe_ = nullptr;
+  }
+
+ private:
+  std::string releaseFile_;
+  FILE* pipe_ = nullptr;
+  bool locked_ = false;
+};
+
+class CrossProcessLockTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() / ("karvenlo-locks-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(folder_);
+    spec_.password = kPassword;
+    spec_.fields = {{"Num", dbformat::FieldType::Text, 8}, {"Name", dbformat::FieldType::Text, 16}};
+    for (int n = 1; n <= 3; ++n) spec_.records.push_back({{std::to_string(n), "Name " + std::to_string(n)}});
+    ASSERT_TRUE(dbwriter::WriteDatabase(spec_, path_ = (folder_ / "SPEL.esm").string()));
+  }
+  void TearDown() override {
+    CloseAllDatabases();
+    std::filesystem::remove_all(folder_);
+  }
+
+  std::int64_t RecordStart(int record) const {
+    return dbwriter::DataStart(spec_) + std::int64_t{record} * dbwriter::RecordSizeOf(spec_);
+  }
+  std::string ReleaseFile() const { return (folder_ / "release").string(); }
+
+  std::filesystem::path folder_;
+  dbwriter::DatabaseSpec spec_;
+  std::string path_;
+};
+
+TEST_F(CrossProcessLockTest, ALockedRecordReadsEmptyAndTheOthersNormally) {
+  ASSERT_TRUE(OpenDatabase(path_, "SPEL", false, 1, kPassword));
+  LockHolder holder(path_, RecordStart(1), 1, ReleaseFile());
+  ASSERT_TRUE(holder.Locked());
+
+  const std::pair<std::string, int> expected[] = {{"Name 1", result::kOk}, {"", result::kLockViolation},
+                                                  {"Name 3", result::kOk}};
+  EXPECT_EQ(CountRecords(), 3);
+  for (const auto& [name, code] : expected) {
+    EXPECT_EQ(ReadField("Name").AsText(), name);
+    EXPECT_EQ(DatabaseLastError(), code);
+    EXPECT_TRUE(SkipRecords());
+  }
+}
+
+TEST_F(CrossProcessLockTest, ACountLockedThroughoutTheWaitGivesZero) {
+  ASSERT_TRUE(OpenDatabase(path_, "SPEL", false, 1, kPassword));
+  LockHolder holder(path_, dbformat::kRecordCountOffset, 1, ReleaseFile());
+  ASSERT_TRUE(holder.Locked());
+  EXPECT_EQ(CountRecords(), 0);
+  EXPECT_EQ(DatabaseLastError(), result::kLockViolation);
+  holder.Release();
+  EXPECT_EQ(CountRecords(), 3);
+}
+
+TEST_F(CrossProcessLockTest, ACountLockReleasedDuringTheWaitIsRead) {
+  ASSERT_TRUE(OpenDatabase(path_, "SPEL", false, 1, kPassword));
+  LockHolder holder(path_, dbformat::kRecordCountOffset, 1, ReleaseFile());
+  ASSERT_TRUE(holder.Locked());
+  // Released well inside the 2 s that the count's lock is tried for.
+  std::thread releaser([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    holder.Release();
+  });
+  EXPECT_EQ(CountRecords(), 3);
+  EXPECT_EQ(DatabaseLastError(), result::kOk);
+  releaser.join();
+}
+
+TEST_F(CrossProcessLockTest, ALockAnywhereInTheFileFailsAnOpenAndLeavesNothingOpen) {
+  for (const std::int64_t offset : {std::int64_t{0}, std::int64_t{dbformat::kRecordCountOffset}, RecordStart(2)}) {
+    LockHolder holder(path_, offset, 1, ReleaseFile());
+    ASSERT_TRUE(holder.Locked());
+    EXPECT_FALSE(OpenDatabase(path_, "SPEL", false, 1, kPassword)) << offset;
+    EXPECT_EQ(DatabaseLastError(), result::kLockViolation) << offset;
+    holder.Release();
+    EXPECT_TRUE(OpenDatabase(path_, "SPEL", false, 1, kPassword)) << offset;
+    CloseDatabase("SPEL");
+  }
+}
+
+}  // namespace
