@@ -14,6 +14,9 @@ namespace benchcat {
 
 class RatioSummary : public benchmark::ConsoleReporter {
  public:
+  // Plain tables: the figures are meant to be copied into notes.
+  RatioSummary() : ConsoleReporter(OO_Tabular) {}
+
   void ReportRuns(const std::vector<Run>& runs) override;
 
   // Nanoseconds per iteration of the benchmark of that name, if it ran.
