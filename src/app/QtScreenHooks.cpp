@@ -26,10 +26,17 @@ int ShowQtMessageBox(const Text& text, const Text& caption, unsigned flags) {
 
 }  // namespace
 
+void DispatchPendingEvents() {
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  // What the handlers just run have posted (the close button's destruction
+  // request) is pending as well; Qt would leave it for the next pass.
+  QCoreApplication::sendPostedEvents();
+}
+
 void InstallQtScreenHooks() {
   ScreenHooks hooks;
   hooks.showMessageBox = ShowQtMessageBox;
-  hooks.processEvents = [] { QCoreApplication::processEvents(QEventLoop::AllEvents); };
+  hooks.processEvents = DispatchPendingEvents;
   hooks.mainWindowHandle = [] {
     QWidget* window = MainWindow().window;
     return window != nullptr ? reinterpret_cast<win::HWND>(window->winId()) : win::HWND{};

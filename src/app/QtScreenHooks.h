@@ -3,3 +3,6 @@
 #pragma once
 
 void InstallQtScreenHooks();
+
+// Dispatches every pending event of the user-interface thread.
+void DispatchPendingEvents();

@@ -2,6 +2,7 @@
 // the action buttons, driven through the real widgets.
 #include "app/MainForm.h"
 #include "app/MainWindowLifetime.h"
+#include "app/QtScreenHooks.h"
 #include "app/StartProgram.h"
 #include "catalogue/CurrentCategory.h"
 #include "database/Database.h"
@@ -111,7 +112,7 @@ class MainWindowTest : public QObject {
       boxes.push_back({Q(text), Q(caption), flags, visible});
       return 1;
     };
-    hooks.processEvents = [] { QCoreApplication::processEvents(); };
+    hooks.processEvents = DispatchPendingEvents;
     InstallScreenHooks(hooks);
   }
 
@@ -349,6 +350,23 @@ class MainWindowTest : public QObject {
     QCOMPARE(boxes.size(), size_t{1});
     QCOMPARE(boxes[0].text, QString("未检测到进程Fallout4.exe，请先运行游戏！"));
     QCOMPARE(list()->currentRow(), 1);
+  }
+
+  void aCloseClickHandledDuringACommandDestroysTheWindowSafely() {
+    clickCategory("WEAP");
+    pressRow(1);
+    // A close click already waiting when the command starts is dispatched
+    // by the command's one look at pending events.
+    exui::ButtonEx* close = form().closeButton;
+    const QPointF centre = QRectF(close->rect()).center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QCoreApplication::postEvent(close, new QMouseEvent(type, centre, close->mapToGlobal(centre), Qt::LeftButton,
+                                                         type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                                         Qt::NoModifier));
+    }
+    click(form().actionButtons[0]);
+    QVERIFY(form().window == nullptr);
+    QCOMPARE(boxes.size(), size_t{1});  // the command went on to its end
   }
 };
 
