@@ -4,6 +4,7 @@
 #include "app/MainWindowLifetime.h"
 #include "catalogue/CataloguePassword.h"
 #include "catalogue/CurrentCategory.h"
+#include "platform/WinCom.h"
 #include "runtime/FatalError.h"
 #include "runtime/RunDirectory.h"
 #include "runtime/ShutdownRoutine.h"
@@ -15,8 +16,9 @@ const Text kCannotLoadWindow = "\xD4\xD8\xC8\xEB\xC6\xF4\xB6\xAF\xB4\xB0\xBF\xDA
 }
 
 int StartProgram() {
-  // 1. The platform. The typing automation object needs no apartment here,
-  //    so there is nothing like COM to initialise.
+  // 1. The platform: the typing automation object is made on this thread.
+  //    Neither result is examined.
+  win::CoInitializeEx(nullptr, win::COINIT_APARTMENTTHREADED);
   FixRunDirectory();
   CataloguePassword();  // the setting is read once, at start-up
 

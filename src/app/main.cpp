@@ -1,6 +1,7 @@
 #include "app/QtScreenHooks.h"
 #include "app/StartProgram.h"
 #include "database/Database.h"
+#include "platform/WinCom.h"
 #include "runtime/ShutdownRoutine.h"
 
 #include <QApplication>
@@ -17,5 +18,6 @@ int main(int argc, char* argv[]) {
   // facilities.
   RunShutdownRoutine();
   CloseAllDatabases();
+  win::CoUninitialize();
   return exitCode;
 }
