@@ -167,15 +167,19 @@ class RoadTest(unittest.TestCase):
         wait_for(lambda: xdotool("getwindowfocus") == program.window, timeout=5)
         return time.monotonic() - started
 
+    def assert_nothing_sent(self, program, game, button):
+        sent = len(game.lines())
+        program.click(ACTION[button])
+        time.sleep(1.5)  # longer than a command's key sequence
+        self.assertEqual(game.lines()[sent:], [], "the game received something")
+
     def test_commands_reach_the_game(self):
         game = self.start_game()
         program = self.start()
         self.assertTrue(program.wait_shown())
 
         # Right after start-up no row is selected: nothing is sent.
-        program.click(ACTION[0])
-        time.sleep(1.5)
-        self.assertEqual(game.commands_run(), [])
+        self.assert_nothing_sent(program, game, 0)
         self.assertFalse(os.path.exists(os.path.join(game.folder, "JX")))
 
         program.click(WEAPONS)
@@ -203,10 +207,7 @@ class RoadTest(unittest.TestCase):
         # pressed again.
         program.type_into(QUANTITY_BOX, "1")
         program.type_into(SEARCH_BOX, "Pipe")
-        sent = len(game.commands_run())
-        program.click(ACTION[0])
-        time.sleep(1.5)
-        self.assertEqual(len(game.commands_run()), sent)
+        self.assert_nothing_sent(program, game, 0)
         program.click(row_centre(1))
         self.send_and_wait(program, game, 0)
         self.assertEqual(game.command_file(), b"player.additem 000E5A02 1")
@@ -215,10 +216,7 @@ class RoadTest(unittest.TestCase):
         # removes.
         program.click(BOOKS)
         program.click(row_centre(1))
-        sent = len(game.commands_run())
-        program.click(ACTION[2])
-        time.sleep(1.5)
-        self.assertEqual(len(game.commands_run()), sent)
+        self.assert_nothing_sent(program, game, 2)
         self.send_and_wait(program, game, 1)
         self.assertEqual(game.command_file(), b"player.removeitem 0002B001 1")
 
