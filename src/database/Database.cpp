@@ -128,8 +128,10 @@ bool SkipRecords(int n) {
 FieldValue ReadField(const Text& name) {
   SetDatabaseLastError(result::kOk);
   OpenedDatabase& database = CurrentDatabaseOrEnd();
-  const auto field = std::find_if(database.fields.begin(), database.fields.end(),
-                                  [&name](const FieldDescriptor& f) { return EqualIgnoringAsciiCase(f.name, name); });
+  // Equal texts have equal lengths: most names are passed over on that alone.
+  const auto field = std::find_if(database.fields.begin(), database.fields.end(), [&name](const FieldDescriptor& f) {
+    return f.name.size() == name.size() && EqualIgnoringAsciiCase(f.name, name);
+  });
   if (field == database.fields.end()) ReportFatalError(0, kNoSuchFieldText);
   return ReadFieldOf(database, *field);
 }

@@ -15,15 +15,13 @@ ScopedLockWaitTime::ScopedLockWaitTime(int milliseconds) : previous_(lockWaitTim
 
 ScopedLockWaitTime::~ScopedLockWaitTime() { lockWaitTime = previous_; }
 
-bool RetryWithinLockWaitTime(const std::function<bool()>& attempt) {
-  const win::DWORD start = win::GetTickCount();
-  while (true) {
-    if (attempt()) return true;
-    const win::DWORD error = win::GetLastError();
-    if (error != win::ERROR_SHARING_VIOLATION && error != win::ERROR_LOCK_VIOLATION) return false;
-    // Unsigned difference: right across the tick count's wrap.
-    if (lockWaitTime <= 0 || win::GetTickCount() - start > static_cast<win::DWORD>(lockWaitTime)) return false;
-    win::Sleep(kBasePause + win::GetTickCount() % kPauseSpread);
+bool PauseBeforeRetry(win::DWORD error, win::DWORD firstTick) {
+  if (error != win::ERROR_SHARING_VIOLATION && error != win::ERROR_LOCK_VIOLATION) return false;
+  // Unsigned difference: right across the tick count's wrap.
+  if (lockWaitTime <= 0 || win::GetTickCount() - firstTick > static_cast<win::DWORD>(lockWaitTime)) {
     win::SetLastError(error);
+    return false;
   }
+  win::Sleep(kBasePause + win::GetTickCount() % kPauseSpread);
+  return true;
 }

@@ -3,7 +3,7 @@
 // single attempt.
 #pragma once
 
-#include <functional>
+#include "platform/WinFile.h"
 
 int LockWaitTime();
 
@@ -19,7 +19,20 @@ class ScopedLockWaitTime {
   int previous_;
 };
 
-// Runs attempt until it succeeds, fails with anything but a sharing or lock
-// violation (win::GetLastError), or more than the lock wait time has passed
-// since the first attempt; between attempts it sleeps 20 + (tick mod 20) ms.
-bool RetryWithinLockWaitTime(const std::function<bool()>& attempt);
+// Whether a failed attempt (its win::GetLastError() in error) is tried
+// again: a sharing or lock violation, while no more than the lock wait time
+// has passed since firstTick. Sleeps 20 + (tick mod 20) ms before saying yes.
+bool PauseBeforeRetry(win::DWORD error, win::DWORD firstTick);
+
+// Runs attempt until it succeeds or PauseBeforeRetry says no. The clock is
+// read only once an attempt has failed, so a lock taken at once costs no
+// more than the lock.
+template <typename Attempt>
+bool RetryWithinLockWaitTime(Attempt attempt) {
+  if (attempt()) return true;
+  const win::DWORD firstTick = win::GetTickCount();
+  while (PauseBeforeRetry(win::GetLastError(), firstTick)) {
+    if (attempt()) return true;
+  }
+  return false;
+}

@@ -1,36 +1,90 @@
 #include "database/PageKeystreams.h"
 
 #include <algorithm>
+#include <deque>
 
 using namespace dbformat;
 
-PageKeystreams::PageKeystreams(const Text& password) : key_(password), wordStream_(key_.schedule) {}
+namespace {
 
-const std::uint8_t* PageKeystreams::PageWord(std::uint64_t page) {
-  while (words_.size() < (page + 1) * kPageWordSize) words_.push_back(wordStream_.Next());
-  return words_.data() + page * kPageWordSize;
-}
+// Pages kept per password: 64 MiB of keystream, far beyond any catalogue.
+// Pages past it are computed into one scratch page as they are needed.
+constexpr std::uint64_t kKeptPagesPerPassword = 16384;
+// Passwords whose keystreams are kept; the oldest is dropped for a new one.
+constexpr std::size_t kKeptPasswords = 4;
 
-const std::uint8_t* PageKeystreams::PageStream(std::uint64_t page) {
-  ++useClock_;
-  KeptPage* oldest = &kept_[0];
-  for (KeptPage& kept : kept_) {
-    if (kept.valid && kept.page == page) {
-      kept.lastUse = useClock_;
-      return kept.stream.data();
+using PageStream = std::array<std::uint8_t, kPageSize>;
+
+}  // namespace
+
+struct PageKeystreams::Store {
+  explicit Store(const Text& password) : password(password), key(password), wordStream(key.schedule) {}
+
+  const std::uint8_t* PageWord(std::uint64_t page) {
+    const std::size_t needed = (page + 1) * kPageWordSize;
+    if (words.size() < needed) {
+      const std::size_t had = words.size();
+      words.resize(needed);
+      wordStream.Keystream(words.data() + had, needed - had);
     }
-    if (!kept.valid || kept.lastUse < oldest->lastUse) oldest = &kept;
-    if (!oldest->valid) break;
+    return words.data() + page * kPageWordSize;
   }
-  const PageKey pageKey = MakePageKey(PageWord(page), key_.checkText, page);
-  Rc4 pageStream(pageKey.data(), pageKey.size());
-  pageStream.Discard(kPageKeystreamSkip);
-  for (std::uint8_t& byte : oldest->stream) byte = pageStream.Next();
-  oldest->valid = true;
-  oldest->page = page;
-  oldest->lastUse = useClock_;
-  return oldest->stream.data();
+
+  void Compute(std::uint64_t page, PageStream& stream) {
+    const PageKey pageKey = MakePageKey(PageWord(page), key.checkText, page);
+    Rc4 pageStream(pageKey.data(), pageKey.size());
+    pageStream.Discard(kPageKeystreamSkip);
+    pageStream.Keystream(stream.data(), stream.size());
+  }
+
+  const std::uint8_t* Stream(std::uint64_t page) {
+    if (page >= kKeptPagesPerPassword) {
+      if (!scratch || scratchPage != page) {
+        if (!scratch) scratch = std::make_unique<PageStream>();
+        Compute(page, *scratch);
+        scratchPage = page;
+      }
+      return scratch->data();
+    }
+    if (pages.size() <= page) pages.resize(page + 1);
+    if (!pages[page]) {
+      pages[page] = std::make_unique<PageStream>();
+      Compute(page, *pages[page]);
+    }
+    return pages[page]->data();
+  }
+
+  const Text password;
+  const PasswordKey key;
+  Rc4 wordStream;                   // the password keystream after the words taken
+  std::vector<std::uint8_t> words;  // page words of pages 0, 1, ... so far
+  std::vector<std::unique_ptr<PageStream>> pages;
+  std::unique_ptr<PageStream> scratch;
+  std::uint64_t scratchPage = 0;
+};
+
+namespace {
+
+std::deque<std::shared_ptr<PageKeystreams::Store>>& Stores() {
+  static std::deque<std::shared_ptr<PageKeystreams::Store>> stores;
+  return stores;
 }
+
+}  // namespace
+
+PageKeystreams::PageKeystreams(const Text& password) {
+  auto& stores = Stores();
+  const auto kept = std::find_if(stores.begin(), stores.end(), [&](const auto& s) { return s->password == password; });
+  if (kept != stores.end()) {
+    store_ = *kept;
+    return;
+  }
+  store_ = std::make_shared<Store>(password);
+  if (stores.size() == kKeptPasswords) stores.pop_front();
+  stores.push_back(store_);
+}
+
+void PageKeystreams::ForgetAll() { Stores().clear(); }
 
 void PageKeystreams::Apply(std::uint64_t offset, std::uint8_t* bytes, std::size_t count) {
   if (offset < kPlainPrefixSize) {
@@ -42,7 +96,7 @@ void PageKeystreams::Apply(std::uint64_t offset, std::uint8_t* bytes, std::size_
   while (count > 0) {
     const std::size_t inPage = offset % kPageSize;
     const std::size_t now = std::min(count, kPageSize - inPage);
-    const std::uint8_t* stream = PageStream(offset / kPageSize) + inPage;
+    const std::uint8_t* stream = store_->Stream(offset / kPageSize) + inPage;
     for (std::size_t n = 0; n < now; ++n) bytes[n] ^= stream[n];
     offset += now;
     bytes += now;

@@ -10,22 +10,19 @@ class Rc4 {
   Rc4(const std::uint8_t* key, std::size_t keyLength);
 
   std::uint8_t Next() {
-    i_ = static_cast<std::uint8_t>(i_ + 1);
-    j_ = static_cast<std::uint8_t>(j_ + state_[i_]);
-    const std::uint8_t swapped = state_[i_];
-    state_[i_] = state_[j_];
-    state_[j_] = swapped;
-    return state_[static_cast<std::uint8_t>(state_[i_] + state_[j_])];
+    std::uint8_t byte = 0;
+    Keystream(&byte, 1);
+    return byte;
   }
-  void Discard(std::size_t count) {
-    for (std::size_t n = 0; n < count; ++n) Next();
-  }
-  void Xor(std::uint8_t* bytes, std::size_t count) {
-    for (std::size_t n = 0; n < count; ++n) bytes[n] ^= Next();
-  }
+  void Discard(std::size_t count);
+  // The next count keystream bytes written to out, or XORed into bytes.
+  void Keystream(std::uint8_t* out, std::size_t count);
+  void Xor(std::uint8_t* bytes, std::size_t count);
 
  private:
-  std::uint8_t state_[256];
-  std::uint8_t i_ = 0;
-  std::uint8_t j_ = 0;
+  // Whole words, not bytes: byte stores would alias every other member and
+  // keep the compiler from holding i and j in registers.
+  std::uint32_t state_[256];
+  std::uint32_t i_ = 0;
+  std::uint32_t j_ = 0;
 };

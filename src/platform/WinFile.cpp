@@ -46,6 +46,7 @@
 #include <limits>
 #include <string>
 #include <sys/stat.h>
+#include <typeinfo>
 #include <unistd.h>
 #include <vector>
 
@@ -53,7 +54,7 @@ namespace win {
 
 namespace {
 
-class FileObject : public KernelObject {
+class FileObject final : public KernelObject {
  public:
   FileObject(int descriptor, bool canRead, bool canWrite)
       : descriptor(descriptor), canRead(canRead), canWrite(canWrite) {}
@@ -81,9 +82,14 @@ class FileObject : public KernelObject {
 };
 
 FileObject* FileOf(HANDLE handle) {
-  auto* file = dynamic_cast<FileObject*>(KernelObjectOf(handle));
-  if (file == nullptr) SetLastError(ERROR_INVALID_HANDLE);
-  return file;
+  // FileObject is final: comparing the dynamic type is enough, and cheaper
+  // than a dynamic_cast on every read and lock.
+  KernelObject* object = KernelObjectOf(handle);
+  if (object == nullptr || typeid(*object) != typeid(FileObject)) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return nullptr;
+  }
+  return static_cast<FileObject*>(object);
 }
 
 BOOL Fail(DWORD error) {
