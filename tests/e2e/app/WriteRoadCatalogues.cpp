@@ -16,8 +16,9 @@ int main(int argc, char* argv[]) {
   const std::string variant = argc > 2 ? argv[2] : "";
   try {
     if (variant != "nospells") {
-      WriteCatalogue(folder, "SPEL", {{"1", "SPEL", "0001A2B3", "AbPowerArmorBase", "動力裝甲基礎能力", ""}},
-                     {.flagsAsInteger = variant == "fatal"});
+      CatalogueFixtureOptions spells;
+      spells.flagsAsInteger = variant == "fatal";
+      WriteCatalogue(folder, "SPEL", {{"1", "SPEL", "0001A2B3", "AbPowerArmorBase", "動力裝甲基礎能力", ""}}, spells);
     }
     WriteCatalogue(folder, "WEAP",
                    {{"1", "WEAP", "000E5A01", "TireIron", "輪胎鐵撬", ""},
