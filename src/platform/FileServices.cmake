@@ -1,4 +1,5 @@
 add_library(karvenlo_platform_files STATIC
+  AnsiCodePage.cpp
   LastError.cpp
   WinModule.cpp
   WinError.cpp

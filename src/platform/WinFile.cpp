@@ -6,7 +6,9 @@
 //   (creates or truncates; ERROR_ALREADY_EXISTS when it truncated), with
 //   read, write or read/write access; a folder cannot be opened
 //   (ERROR_ACCESS_DENIED), a file that refuses writing cannot be opened for
-//   writing.
+//   writing. Names are in the ANSI code page (GBK) as on Windows, and are
+//   converted to the file system's UTF-8 (AnsiCodePage.h); so are the
+//   current directory's in GetFullPathNameA.
 // - A file pointer per handle: ReadFile and WriteFile move it, SetFilePointer
 //   sets it without a system call (only FILE_END asks for the length), so a
 //   seek-and-read costs one pread.
@@ -36,6 +38,7 @@
 //   are valid in Linux names.
 #include "platform/WinFile.h"
 
+#include "platform/AnsiCodePage.h"
 #include "platform/KernelObject.h"
 #include "platform/WinError.h"
 
@@ -128,7 +131,7 @@ std::string CurrentDirectory() {
     if (errno != ERANGE) return "/";
     buffer.resize(buffer.size() * 2);
   }
-  return buffer.data();
+  return FileSystemToAnsi(buffer.data());
 }
 
 // "/a/./b/../c" -> "/a/c"; a trailing separator stays.
@@ -162,21 +165,22 @@ HANDLE CreateFileA(LPCSTR lpFileName, DWORD dwDesiredAccess, DWORD /*dwShareMode
     SetLastError(ERROR_INVALID_PARAMETER);
     return INVALID_HANDLE_VALUE;
   }
+  const std::string name = AnsiToFileSystem(lpFileName);
   const int flags = OpenFlags(dwDesiredAccess) | O_CLOEXEC;
   constexpr mode_t kNewFileMode = 0666;  // less the umask, as files are made here
   bool truncated = false;
   int descriptor = -1;
   if (dwCreationDisposition == OPEN_EXISTING) {
-    descriptor = ::open(lpFileName, flags);
+    descriptor = ::open(name.c_str(), flags);
   } else {
-    descriptor = ::open(lpFileName, flags | O_CREAT | O_EXCL, kNewFileMode);
+    descriptor = ::open(name.c_str(), flags | O_CREAT | O_EXCL, kNewFileMode);
     if (descriptor < 0 && errno == EEXIST) {
-      descriptor = ::open(lpFileName, flags | O_TRUNC);
+      descriptor = ::open(name.c_str(), flags | O_TRUNC);
       truncated = true;
     }
   }
   if (descriptor < 0) {
-    SetLastError(WinErrorOfPathErrno(errno, lpFileName));
+    SetLastError(WinErrorOfPathErrno(errno, name.c_str()));
     return INVALID_HANDLE_VALUE;
   }
   struct stat info {};

@@ -2,6 +2,7 @@
 // WinProcess.h.
 #include "platform/WinProcess.h"
 
+#include "platform/AnsiCodePage.h"
 #include "platform/KernelObject.h"
 
 #include <algorithm>
@@ -31,7 +32,7 @@ bool ReadExecutableLink(DWORD pid, std::string& target) {
   const std::string link = (ProcessFolder(pid) / "exe").string();
   const ssize_t length = readlink(link.c_str(), path, sizeof path);
   if (length < 0) return false;
-  target.assign(path, static_cast<size_t>(length));
+  target = FileSystemToAnsi({path, static_cast<size_t>(length)});
   return true;
 }
 
@@ -42,7 +43,7 @@ std::string ExecutableFileName(DWORD pid) {
   std::ifstream comm(ProcessFolder(pid) / "comm");
   std::string name;
   std::getline(comm, name);
-  return name;
+  return FileSystemToAnsi(name);
 }
 
 // Parent id and thread count: fields 4 and 20 of /proc/<pid>/stat, counted

@@ -58,7 +58,9 @@ class Program:
     """One run of karvenlo from its own run directory."""
 
     def __init__(self, root, catalogue_variant=""):
-        self.run_dir = os.path.join(root, "tool")
+        # A folder name whose UTF-8 bytes would hide the separator after it
+        # from a GBK-aware cut, were it not taken as GBK.
+        self.run_dir = os.path.join(root, "工具箱")
         os.makedirs(self.run_dir)
         shutil.copy(KARVENLO, self.run_dir)
         args = [WRITE_CATALOGUES, os.path.join(self.run_dir, "Data")]
@@ -106,7 +108,7 @@ class Game:
     """The stand-in game in a folder of its own; it logs what it receives."""
 
     def __init__(self, root):
-        self.folder = os.path.join(root, "game")
+        self.folder = os.path.join(root, "游戏机")
         os.makedirs(self.folder)
         shutil.copy(STAND_IN_GAME, self.folder)
         self.log_path = os.path.join(self.folder, "stand-in.log")
