@@ -1,12 +1,12 @@
 #include "tests/support/CatalogueFixture.h"
 
+#include "catalogue/CataloguePassword.h"
 #include "runtime/GbkCodec.h"
 #include "tools/dbwriter/DatabaseWriter.h"
 
 #include <stdexcept>
 
 namespace {
-constexpr const char* kDefaultPassword = "plorkstimb";
 const std::array<Text, 6> kFieldNames{"Num", "Type", "FormID", "EDID", "Name", "Flags"};
 constexpr int kTextWidth = 64;
 constexpr size_t kFlags = 5;
@@ -15,7 +15,7 @@ constexpr size_t kFlags = 5;
 void WriteCatalogue(const std::filesystem::path& folder, const std::string& code, const std::vector<CatalogueRow>& rows,
                     const CatalogueFixtureOptions& options) {
   dbwriter::DatabaseSpec spec;
-  spec.password = kDefaultPassword;
+  spec.password = CataloguePassword();
   const size_t fieldCount = options.withoutFlags ? kFlags : kFieldNames.size();
   for (size_t field = 0; field < fieldCount; ++field) {
     const bool integer = field == kFlags && options.flagsAsInteger;

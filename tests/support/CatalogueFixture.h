@@ -1,6 +1,6 @@
 // Catalogue files for tests: six text fields as the program reads them,
-// rows given in UTF-8 and stored in GBK, enciphered with the default
-// catalogue password.
+// rows given in UTF-8 and stored in GBK, enciphered with the catalogue
+// password the program reads them with.
 #pragma once
 
 #include "runtime/Text.h"

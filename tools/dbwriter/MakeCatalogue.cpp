@@ -4,19 +4,16 @@
 // as wide as the column's longest GBK value (at least 1 byte), enciphered
 // with the password (--password, else KARVENLO_CATALOGUE_PASSWORD, else the
 // password the shipped catalogues use).
+#include "catalogue/CataloguePassword.h"
 #include "tools/dbwriter/CatalogueTable.h"
 #include "tools/dbwriter/DatabaseWriter.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
 namespace {
-
-constexpr const char* kPasswordVariable = "KARVENLO_CATALOGUE_PASSWORD";
-constexpr const char* kDefaultPassword = "plorkstimb";
 
 int Usage() {
   std::cerr << "usage: make_catalogue [--password <password>] <input.tsv> <output.esm>\n";
@@ -39,8 +36,7 @@ dbwriter::DatabaseSpec CatalogueSpec(const CatalogueTable& table, const Text& pa
 
 int main(int argc, char** argv) {
   std::vector<std::string> arguments(argv + 1, argv + argc);
-  const char* setting = std::getenv(kPasswordVariable);
-  Text password = setting != nullptr ? setting : kDefaultPassword;
+  Text password = CataloguePassword();
   if (arguments.size() >= 2 && arguments[0] == "--password") {
     password = arguments[1];
     arguments.erase(arguments.begin(), arguments.begin() + 2);
