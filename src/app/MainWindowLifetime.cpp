@@ -1,7 +1,9 @@
 #include "app/MainWindowLifetime.h"
 
+#include "app/ControlNames.h"
 #include "app/MainForm.h"
 #include "app/MainWindowFrame.h"
+#include "app/MainWindowFonts.h"
 #include "app/MainWindowLayout.h"
 #include "app/WindowHandlers.h"
 #include "catalogue/CategoryTable.h"
@@ -15,21 +17,17 @@ namespace {
 
 std::unique_ptr<MainWindowFrame> frame;
 
-const Text kFace = "\xCE\xA2\xC8\xED\xD1\xC5\xBA\xDA";  // 微软雅黑
-constexpr int kBlack = 0;
-
 exui::FontValue FontFor(FontRole role) {
-  using exui::PackShadowOffset;
   switch (role) {
     case FontRole::Button:
-      return exui_shengchengziti_qitamingling(kFace, 15, exui::kStyleBold, 254, 7, PackShadowOffset(2, 2), kBlack, 185);
+      return ButtonFont();
     case FontRole::Label:
-      return exui_shengchengziti_qitamingling(kFace, 16, exui::kStyleBold, 255, 7, PackShadowOffset(2, 2), kBlack, 247);
+      return LabelFont();
     case FontRole::Small:
     case FontRole::None:
       break;
   }
-  return exui_shengchengziti_qitamingling(kFace, 14, exui::kStyleBold, 254, 7, PackShadowOffset(2, 2), kBlack, 185);
+  return SmallFont();
 }
 
 exui::ControlEx* CreateControl(const ControlLayout& layout, QWidget* window) {
@@ -49,8 +47,7 @@ exui::ControlEx* CreateControl(const ControlLayout& layout, QWidget* window) {
     }
     case ControlKind::List: {
       auto* list = new exui::SuperlistboxEx(window);
-      list->setHeaderFont(exui_shengchengziti_qitamingling(kFace, 18, exui::kStyleBold, 254, 7,
-                                                           exui::PackShadowOffset(1, 1), kBlack, 185));
+      list->setHeaderFont(HeaderFont());
       list->setHeaderColour(kTextColour);
       QObject::connect(list, &exui::SuperlistboxEx::rowPressed, list, OnListPressed);
       return list;
@@ -74,22 +71,22 @@ Control* Find(const Text& name) {
 void BindMainForm() {
   MainForm& form = MainWindow();
   form.window = frame.get();
-  form.emblem = Find<exui::PictureEx>("\xCD\xBC\xC6\xAC\xBF\xF2" "EX1");
-  form.titleLabel = Find<exui::LabelEx>("\xB1\xEA\xC7\xA9" "EX4");
-  form.minimiseButton = Find<exui::ButtonEx>("\xD7\xEE\xD0\xA1\xBB\xAF\xB0\xB4\xC5\xA5");
-  form.closeButton = Find<exui::ButtonEx>("\xB9\xD8\xB1\xD5\xB0\xB4\xC5\xA5");
+  form.emblem = Find<exui::PictureEx>(control_name::kEmblem);
+  form.titleLabel = Find<exui::LabelEx>(control_name::kTitleLabel);
+  form.minimiseButton = Find<exui::ButtonEx>(control_name::kMinimiseButton);
+  form.closeButton = Find<exui::ButtonEx>(control_name::kCloseButton);
   for (int i = 0; i < kCategoryCount; ++i) form.categoryButtons[i] = Find<exui::ButtonEx>(CategoryTable()[i].buttonName);
-  form.objectList = Find<exui::SuperlistboxEx>("\xB3\xAC\xBC\xB6\xC1\xD0\xB1\xED\xBF\xF2" "EX1");
-  form.searchLabel = Find<exui::LabelEx>("\xB1\xEA\xC7\xA9" "EX5");
-  form.searchBox = Find<exui::EditboxEx>("\xCB\xD1\xCB\xF7\xB1\xE0\xBC\xAD\xBF\xF2");
-  form.quantityLabel = Find<exui::LabelEx>("\xB1\xEA\xC7\xA9" "EX3");
-  form.quantityBox = Find<exui::EditboxEx>("\xCA\xFD\xC1\xBF\xB1\xE0\xBC\xAD\xBF\xF2");
-  for (int i = 0; i < 3; ++i) {
-    form.actionButtons[i] = Find<exui::ButtonEx>("\xB2\xD9\xD7\xF7\xB0\xB4\xC5\xA5" + std::to_string(i + 1));
+  form.objectList = Find<exui::SuperlistboxEx>(control_name::kObjectList);
+  form.searchLabel = Find<exui::LabelEx>(control_name::kSearchLabel);
+  form.searchBox = Find<exui::EditboxEx>(control_name::kSearchBox);
+  form.quantityLabel = Find<exui::LabelEx>(control_name::kQuantityLabel);
+  form.quantityBox = Find<exui::EditboxEx>(control_name::kQuantityBox);
+  for (size_t i = 0; i < form.actionButtons.size(); ++i) {
+    form.actionButtons[i] = Find<exui::ButtonEx>(control_name::kActionButtons[i]);
   }
-  form.creditLabel = Find<exui::LabelEx>("\xB1\xEA\xC7\xA9" "EX2");
-  form.versionLabel = Find<exui::LabelEx>("\xB1\xEA\xC7\xA9" "EX1");
-  form.skin = Find<exui::WindowEx>("\xB4\xB0\xBF\xDA" "EX1");
+  form.creditLabel = Find<exui::LabelEx>(control_name::kCreditLabel);
+  form.versionLabel = Find<exui::LabelEx>(control_name::kVersionLabel);
+  form.skin = Find<exui::WindowEx>(control_name::kWindowSkin);
 }
 
 void DestroyMainWindow() {

@@ -1,6 +1,7 @@
 #include "app/WindowHandlers.h"
 
 #include "app/MainForm.h"
+#include "app/MainWindowFonts.h"
 #include "app/MainWindowLifetime.h"
 #include "app/MainWindowLayout.h"
 #include "catalogue/CategorySwitch.h"
@@ -24,16 +25,12 @@ const std::array<ColumnLayout, 6> kColumns{{
     {"\xB1\xEA\xCA\xB6", 300},
 }};
 
-const Text kFace = "\xCE\xA2\xC8\xED\xD1\xC5\xBA\xDA";  // 微软雅黑
-
 }  // namespace
 
 void OnMainWindowCreated() {
   MainForm& form = MainWindow();
   for (const ColumnLayout& column : kColumns) {
-    const exui::FontValue cellFont = exui_shengchengziti_qitamingling(
-        kFace, 16, exui::kStyleRegular, 255, exui::kRenderAntialiasedShadow, exui::PackShadowOffset(1, 1), 0, 255);
-    exui_charulie_SuperlistboxEx(form.objectList, exui::kAppend, column.width, column.title, cellFont, kTextColour);
+    exui_charulie_SuperlistboxEx(form.objectList, exui::kAppend, column.width, column.title, CellFont(), kTextColour);
   }
   // The quantity goes into the console command as typed, so the box admits
   // only digits; its right-click menu is refused as well.

@@ -1,5 +1,7 @@
 #include "catalogue/CategoryTable.h"
 
+#include "catalogue/CategorySwitch.h"
+
 namespace {
 
 // Action captions in GBK.
@@ -16,31 +18,31 @@ const Text& NoOperationCaption() { return kNoOperation; }
 
 const std::array<CategoryRow, kCategoryCount>& CategoryTable() {
   static const std::array<CategoryRow, kCategoryCount> table{{
-      {"\xB7\xA8\xCA\xF5\xB0\xB4\xC5\xA5", "\xB7\xA8\xCA\xF5", "SPEL",  // 法术按钮 法术
+      {"\xB7\xA8\xCA\xF5\xB0\xB4\xC5\xA5", "\xB7\xA8\xCA\xF5", "SPEL", OnSpellsButton,  // 法术按钮 法术
        {{{kAdd, "player.addspell "}, {kEquip, "player.equipspell "}, {kRemove, "player.removespell "}}}},
-      {"\xD7\xB0\xB1\xB8\xB0\xB4\xC5\xA5", "\xD7\xB0\xB1\xB8", "ARMO",  // 装备按钮 装备
+      {"\xD7\xB0\xB1\xB8\xB0\xB4\xC5\xA5", "\xD7\xB0\xB1\xB8", "ARMO", OnEquipmentButton,  // 装备按钮 装备
        {{{kAdd, "player.additem "}, {kEquip, "player.equipitem "}, {kRemove, "player.removeitem "}}}},
-      {"\xCA\xE9\xBC\xAE\xB0\xB4\xC5\xA5", "\xCA\xE9\xBC\xAE", "BOOK",  // 书籍按钮 书籍
+      {"\xCA\xE9\xBC\xAE\xB0\xB4\xC5\xA5", "\xCA\xE9\xBC\xAE", "BOOK", OnBooksButton,  // 书籍按钮 书籍
        {{{kAdd, "player.additem "}, {kRemove, "player.removeitem "}, kNone}}},
-      {"\xC5\xE4\xC1\xCF\xB0\xB4\xC5\xA5", "\xC5\xE4\xC1\xCF", "INGR",  // 配料按钮 配料
+      {"\xC5\xE4\xC1\xCF\xB0\xB4\xC5\xA5", "\xC5\xE4\xC1\xCF", "INGR", OnIngredientsButton,  // 配料按钮 配料
        {{{kAdd, "player.additem "}, {kRemove, "player.removeitem "}, kNone}}},
-      {"\xD4\xD3\xCE\xEF\xB0\xB4\xC5\xA5", "\xD4\xD3\xCE\xEF", "MISC",  // 杂物按钮 杂物
+      {"\xD4\xD3\xCE\xEF\xB0\xB4\xC5\xA5", "\xD4\xD3\xCE\xEF", "MISC", OnMiscButton,  // 杂物按钮 杂物
        {{{kAdd, "player.additem "}, {kRemove, "player.removeitem "}, kNone}}},
-      {"\xCE\xE4\xC6\xF7\xB0\xB4\xC5\xA5", "\xCE\xE4\xC6\xF7", "WEAP",  // 武器按钮 武器
+      {"\xCE\xE4\xC6\xF7\xB0\xB4\xC5\xA5", "\xCE\xE4\xC6\xF7", "WEAP", OnWeaponsButton,  // 武器按钮 武器
        {{{kAdd, "player.additem "}, {kEquip, "player.equipitem "}, {kRemove, "player.removeitem "}}}},
-      {"\xB5\xAF\xD2\xA9\xB0\xB4\xC5\xA5", "\xB5\xAF\xD2\xA9", "AMMO",  // 弹药按钮 弹药
+      {"\xB5\xAF\xD2\xA9\xB0\xB4\xC5\xA5", "\xB5\xAF\xD2\xA9", "AMMO", OnAmmoButton,  // 弹药按钮 弹药
        {{{kAdd, "player.additem "}, {kEquip, "player.equipitem "}, {kRemove, "player.removeitem "}}}},
-      {"NPC\xB0\xB4\xC5\xA5", "NPC", "NPC_",  // NPC按钮 NPC
+      {"NPC\xB0\xB4\xC5\xA5", "NPC", "NPC_", OnNpcButton,  // NPC按钮 NPC
        {{{kAdd, "player.placeatme "}, kNone, kNone}}},
-      {"\xD4\xBF\xB3\xD7\xB0\xB4\xC5\xA5", "\xD4\xBF\xB3\xD7", "KEYM",  // 钥匙按钮 钥匙
+      {"\xD4\xBF\xB3\xD7\xB0\xB4\xC5\xA5", "\xD4\xBF\xB3\xD7", "KEYM", OnKeysButton,  // 钥匙按钮 钥匙
        {{{kAdd, "player.additem "}, {kRemove, "player.removeitem "}, kNone}}},
-      {"\xBA\xCF\xB3\xC9\xB0\xB4\xC5\xA5", "\xBA\xCF\xB3\xC9", "ALCH",  // 合成按钮 合成
+      {"\xBA\xCF\xB3\xC9\xB0\xB4\xC5\xA5", "\xBA\xCF\xB3\xC9", "ALCH", OnCraftingButton,  // 合成按钮 合成
        {{{kAdd, "player.additem "}, {kRemove, "player.removeitem "}, kNone}}},
-      {"\xC1\xE3\xBC\xFE\xB0\xB4\xC5\xA5", "\xC1\xE3\xBC\xFE", "ARMA",  // 零件按钮 零件
+      {"\xC1\xE3\xBC\xFE\xB0\xB4\xC5\xA5", "\xC1\xE3\xBC\xFE", "ARMA", OnPartsButton,  // 零件按钮 零件
        {{kNone, kNone, kNone}}},
-      {"\xD2\xF4\xC0\xD6\xB0\xB4\xC5\xA5", "\xD2\xF4\xC0\xD6", "MUSC",  // 音乐按钮 音乐
+      {"\xD2\xF4\xC0\xD6\xB0\xB4\xC5\xA5", "\xD2\xF4\xC0\xD6", "MUSC", OnMusicButton,  // 音乐按钮 音乐
        {{{kAdd, "player.addmusic "}, {kRemove, "player.removemusic "}, kNone}}},
-      {"\xD2\xF4\xB9\xEC\xB0\xB4\xC5\xA5", "\xD2\xF4\xB9\xEC", "MUST",  // 音轨按钮 音轨
+      {"\xD2\xF4\xB9\xEC\xB0\xB4\xC5\xA5", "\xD2\xF4\xB9\xEC", "MUST", OnTracksButton,  // 音轨按钮 音轨
        {{kNone, kNone, kNone}}},
   }};
   return table;
