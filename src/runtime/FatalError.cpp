@@ -1,12 +1,11 @@
 #include "runtime/FatalError.h"
 
 #include "runtime/MessageBox.h"
+#include "runtime/ScreenHooks.h"
 #include "runtime/ShutdownRoutine.h"
 
 #include <cstdlib>
 #include <string>
-
-int ShowBoxThroughHooks(const Text& text, const Text& caption, unsigned flags);
 
 namespace {
 // GBK texts of the report.

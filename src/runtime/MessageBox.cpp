@@ -1,6 +1,6 @@
 #include "runtime/MessageBox.h"
 
-int ShowBoxThroughHooks(const Text& text, const Text& caption, unsigned flags);
+#include "runtime/ScreenHooks.h"
 
 int ShowMessageBox(const Text& text, unsigned flags, const Text& caption) {
   if ((flags & MB_SYSTEMMODAL) == 0) flags |= MB_TASKMODAL;

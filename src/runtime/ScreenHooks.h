@@ -24,5 +24,9 @@ struct ScreenHooks {
 // do nothing). Returns the hooks that were installed before.
 ScreenHooks InstallScreenHooks(ScreenHooks hooks);
 
+// A box through the installed hook, with the flags exactly as given (the
+// fatal error report's box is not task-modal).
+int ShowBoxThroughHooks(const Text& text, const Text& caption, unsigned flags);
+
 void ProcessEvents();
 win::HWND MainWindowHandle();
