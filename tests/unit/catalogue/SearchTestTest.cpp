@@ -34,6 +34,10 @@ INSTANTIATE_TEST_SUITE_P(
                     SearchCase{"PowerArmor", "動力裝甲", "动力", true},
                     SearchCase{"", "鐵管", "铁", true},
                     SearchCase{"", "鐵管", "鐵", true},
+                    // ...and so are variant characters by their standard form.
+                    SearchCase{"", "砲塔", "炮塔", true},
+                    SearchCase{"", "火燄噴射器", "火焰", true},
+                    SearchCase{"", "獵鎗", "猎枪", true},
                     // ...but the filter itself is never converted.
                     SearchCase{"PowerArmor", "动力装甲", "動力", false},
                     // 鐵's second byte is 'F': no match inside a character.

@@ -65,6 +65,39 @@ INSTANTIATE_TEST_SUITE_P(Cases, NamedFormTest, testing::Values(
     NamedForm{"甲﹐乙", "甲，乙"},
     NamedForm{"动力装甲", "动力装甲"}, NamedForm{"Fallout 4", "Fallout 4"}));
 
+// Variants whose standard form is a GB 2312 character take that form; standard
+// characters that the sources also list as traditional, and variants that are
+// other words, stay.
+struct VariantForm {
+    const char* name;
+    const char* text;
+    const char* expected;
+};
+
+class VariantFormTest : public testing::TestWithParam<VariantForm> {};
+
+TEST_P(VariantFormTest, ConvertsOnlyToTheSameWord)
+{
+    const VariantForm& c = GetParam();
+    EXPECT_EQ(GbkToUtf8(ConvertTraditionalToSimplified(Utf8ToGbk(c.text))), c.expected) << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, VariantFormTest, testing::Values(
+    VariantForm{"Turret", "砲塔", "炮塔"}, VariantForm{"Gun", "鎗", "枪"},
+    VariantForm{"Flame", "火燄", "火焰"}, VariantForm{"CarryOnTheBack", "揹", "背"},
+    VariantForm{"Weld", "銲", "焊"}, VariantForm{"Bump", "踫", "碰"},
+    VariantForm{"Rattan", "籐", "藤"}, VariantForm{"Warm", "煖", "暖"},
+    VariantForm{"Return", "囘", "回"}, VariantForm{"Imitate", "倣", "仿"},
+    VariantForm{"Nephew", "姪", "侄"},
+    VariantForm{"DryThroughTwoForms", "乹", "干"},
+    VariantForm{"CoverStays", "覆盖", "覆盖"}, VariantForm{"PretextStays", "藉口", "藉口"},
+    VariantForm{"SlopeStays", "大阪", "大阪"}, VariantForm{"FlowerStalkStays", "蒜薹", "蒜薹"},
+    VariantForm{"NezhaStays", "哪吒", "哪吒"}, VariantForm{"TinyStays", "幺", "幺"},
+    VariantForm{"NoteZhiStays", "徵", "徵"}, VariantForm{"ZhiStays", "戠", "戠"},
+    VariantForm{"FemaleYouIsNotMilk", "妳", "妳"}, VariantForm{"SwastikaStays", "卍", "卍"},
+    VariantForm{"DeitiesStay", "神祇", "神祇"}),
+    [](const testing::TestParamInfo<VariantForm>& info) { return std::string(info.param.name); });
+
 TEST(ConversionTableTest, EveryCellGivesACharacterThatStays)
 {
     for (int lead = 0x81; lead <= 0xFE; ++lead) {
