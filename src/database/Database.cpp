@@ -21,9 +21,6 @@ using namespace dbformat;
 
 namespace {
 
-// Another process may hold the count's byte for a moment; it is waited for.
-constexpr int kRecordCountLockWait = 2000;
-
 const Text kNoCurrentDatabaseText =  // 未指定当前数据库或者指定数据库未打开
     "\xCE\xB4\xD6\xB8\xB6\xA8\xB5\xB1\xC7\xB0\xCA\xFD\xBE\xDD\xBF\xE2\xBB\xF2\xD5\xDF\xD6\xB8\xB6\xA8\xCA\xFD\xBE\xDD"
     "\xBF\xE2\xCE\xB4\xB4\xF2\xBF\xAA";
@@ -32,7 +29,7 @@ const Text kNoSuchFieldText = "\xD6\xB8\xB6\xA8\xD7\xD6\xB6\xCE\xB2\xBB\xB4\xE6\
 // The record count as the header holds it now, under the count's lock.
 int ReadRecordCount(OpenedDatabase& database, std::int32_t* count) {
   {
-    ScopedLockWaitTime wait(kRecordCountLockWait);
+    ScopedLockWaitTime wait(kBriefLockWait);
     if (const int code = LockPosition(database, kRecordCountOffset)) return code;
   }
   std::uint8_t bytes[kRecordCountReadSize];

@@ -7,6 +7,18 @@
 
 int LockWaitTime();
 
+// Locks that another reader of the same file holds only for a moment, and
+// that are waited for rather than failing at once, so that two copies of
+// the program reading one catalogue both read all of it:
+// - the record count's lock and the open's whole-file locks, held for a
+//   count read or for the checks of an open: waited for up to 2 s;
+inline constexpr int kBriefLockWait = 2000;
+// - a record's or a memo block's lock, held for one field read (micro-
+//   seconds): tried once more after the pause between attempts (20 to
+//   39 ms), no longer, so that a lock held for long still reads the field
+//   as empty without stalling a load.
+inline constexpr int kFieldLockWait = 5;
+
 // Raises (or lowers) the lock wait time for the life of the object.
 class ScopedLockWaitTime {
  public:

@@ -8,12 +8,13 @@
 #include "database/DatabaseFormat.h"
 #include "database/DatabaseNames.h"
 #include "database/FileAccess.h"
+#include "database/LockWaitTime.h"
 #include "database/OpenedDatabase.h"
 #include "database/ResultCodes.h"
 #include "platform/WinFile.h"
 
 #include <cstdint>
-#include <limits>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -21,9 +22,13 @@ using namespace dbformat;
 
 namespace {
 
-// A descriptor table larger than one read can take is damaged: no real table
-// comes near it, and it keeps n * 72 inside one ReadFile call.
-constexpr std::uint64_t kLargestDescriptorTable = std::numeric_limits<std::uint32_t>::max();
+// The field table is read and checked this many descriptors at a time, and
+// the first invalid one ends the reading: a damaged field count (up to two
+// thousand million) in a sparse file must cost one piece, not gigabytes of
+// reading and deciphering before its first descriptor is refused. A real
+// table (a catalogue has six fields) fits in the first piece, one read as
+// before.
+constexpr std::size_t kDescriptorsPerPiece = 64;
 
 enum class ReadOutcome { Whole, Short, Failed };
 
@@ -68,8 +73,10 @@ class OpenProcedure {
     // 6. Open the file, a single attempt in this system.
     if (const int code = OpenFileWithRetry(db_.dataFile, fullPath, readOnly_, shareMode_)) return code;
 
-    // 7. Share modes 0 and 2 keep others out with a whole-file lock.
+    // 7. Share modes 0 and 2 keep others out with a whole-file lock. Another
+    // copy of the program may hold it for the moment of its own open.
     if (shareMode_ == 0 || shareMode_ == 2) {
+      const ScopedLockWaitTime wait(kBriefLockWait);
       if (const int code = LockFileRegion(db_.dataFile, kWholeFile, LockAction::Lock)) return code;
       dataLocked_ = true;
     }
@@ -102,24 +109,19 @@ class OpenProcedure {
     if (fieldCount < 1) return result::kNotADatabase;
     const std::uint64_t tableSize = std::uint64_t{kDescriptorSize} * static_cast<std::uint64_t>(fieldCount);
     // A table longer than the file would come back short: refuse it before
-    // allocating for it.
-    if (tableSize > kLargestDescriptorTable ||
-        tableSize > static_cast<std::uint64_t>(fileLength) - std::min<std::uint64_t>(fileLength, kDescriptorsOffset)) {
+    // reading any of it.
+    if (tableSize > static_cast<std::uint64_t>(fileLength) - std::min<std::uint64_t>(fileLength, kDescriptorsOffset)) {
       return result::kNotADatabase;
     }
-    std::vector<std::uint8_t> table(tableSize);
-    if (const int code = ReadCode(ReadExactly(db_.dataFile, kDescriptorsOffset, table.data(),
-                                              static_cast<std::uint32_t>(tableSize)),
-                                  result::kNotADatabase)) {
-      return code;
-    }
+    bool descriptorsValid = false;
+    if (const int code = ReadDescriptors(fieldCount, &descriptorsValid)) return code;
     db_.dataStart = static_cast<std::int64_t>(kDescriptorsOffset + tableSize);
 
     // 12. Lower a count the file cannot hold; cut the file after the last record.
     if (const int code = RepairRecordCount(fileLength, recordCount)) return code;
 
-    // 13. The descriptors, checked only after the writes of step 12.
-    if (const int code = ReadDescriptors(table, fieldCount)) return code;
+    // 13. The descriptors, refused only after the writes of step 12.
+    if (!descriptorsValid) return result::kNotADatabase;
 
     // 14. The memo file, when some field keeps its values there.
     if (HasMemoField()) {
@@ -163,23 +165,43 @@ class OpenProcedure {
     return result::kOk;
   }
 
-  int ReadDescriptors(const std::vector<std::uint8_t>& table, std::int32_t fieldCount) {
-    for (std::int32_t n = 0; n < fieldCount; ++n) {
-      const std::uint8_t* bytes = table.data() + static_cast<std::size_t>(n) * kDescriptorSize;
-      FieldDescriptor field;
-      bool terminated = false;
-      field.name = ZeroTerminated(bytes, kNameTerminatorLimit, &terminated);
-      const std::int32_t type = ReadInt32(bytes + kDescriptorTypeOffset);
-      field.offset = ReadInt32(bytes + kDescriptorFieldOffset);
-      field.width = ReadInt32(bytes + kDescriptorWidthOffset);
-      if (!terminated || field.offset < 0 || type < kFirstFieldType || type > kLastFieldType) {
-        return result::kNotADatabase;
+  // Reads the field table piece by piece into the database; *valid tells
+  // whether every descriptor passed the checks of step 13. The reading stops
+  // at the first that does not. The result is a read's code.
+  int ReadDescriptors(std::int32_t fieldCount, bool* valid) {
+    *valid = false;
+    std::uint8_t piece[kDescriptorsPerPiece * kDescriptorSize];
+    for (std::int32_t first = 0; first < fieldCount;) {
+      const auto inPiece = static_cast<std::int32_t>(
+          std::min<std::int64_t>(kDescriptorsPerPiece, std::int64_t{fieldCount} - first));
+      const std::int64_t position = kDescriptorsOffset + std::int64_t{first} * kDescriptorSize;
+      if (const int code = ReadCode(
+              ReadExactly(db_.dataFile, position, piece, static_cast<std::uint32_t>(inPiece * kDescriptorSize)),
+              result::kNotADatabase)) {
+        return code;
       }
-      field.type = static_cast<FieldType>(type);
-      if (field.type == FieldType::Text && field.width < 1) return result::kNotADatabase;
-      db_.fields.push_back(std::move(field));
+      for (std::int32_t n = 0; n < inPiece; ++n) {
+        if (!AddDescriptor(piece + static_cast<std::size_t>(n) * kDescriptorSize)) return result::kOk;
+      }
+      first += inPiece;
     }
+    *valid = true;
     return result::kOk;
+  }
+
+  // False for a descriptor that fails the checks.
+  bool AddDescriptor(const std::uint8_t* bytes) {
+    FieldDescriptor field;
+    bool terminated = false;
+    field.name = ZeroTerminated(bytes, kNameTerminatorLimit, &terminated);
+    const std::int32_t type = ReadInt32(bytes + kDescriptorTypeOffset);
+    field.offset = ReadInt32(bytes + kDescriptorFieldOffset);
+    field.width = ReadInt32(bytes + kDescriptorWidthOffset);
+    if (!terminated || field.offset < 0 || type < kFirstFieldType || type > kLastFieldType) return false;
+    field.type = static_cast<FieldType>(type);
+    if (field.type == FieldType::Text && field.width < 1) return false;
+    db_.fields.push_back(std::move(field));
+    return true;
   }
 
   bool HasMemoField() const {
@@ -195,8 +217,11 @@ class OpenProcedure {
     if (OpenFileWithRetry(memo, MemoFilePath(fullPath), readOnly_, shareMode_) != result::kOk) {
       return result::kMemoFileUnreadable;
     }
-    // 14.2 Locked whole whatever the share mode.
-    if (const int code = LockFileRegion(memo, kWholeFile, LockAction::Lock)) return code;
+    // 14.2 Locked whole whatever the share mode (waited for as in step 7).
+    {
+      const ScopedLockWaitTime wait(kBriefLockWait);
+      if (const int code = LockFileRegion(memo, kWholeFile, LockAction::Lock)) return code;
+    }
     memoLocked_ = true;
 
     // 14.3 The memo header.

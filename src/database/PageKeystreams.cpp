@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <map>
 
 using namespace dbformat;
 
@@ -13,14 +14,31 @@ constexpr std::uint64_t kKeptPagesPerPassword = 16384;
 // Passwords whose keystreams are kept; the oldest is dropped for a new one.
 constexpr std::size_t kKeptPasswords = 4;
 
+// Page words past the kept pages are not kept: a damaged record size can put
+// records terabytes apart, and keeping every word up to the highest offset
+// read cost a gigabyte per terabyte. Instead the password keystream's state
+// is kept at checkpoints, at most kWordCheckpoints of them (about 1 KiB
+// each); when they are full every other one goes and the spacing doubles.
+// So memory stays bounded whatever the offsets, and a far page costs at
+// most one spacing of keystream from the checkpoint below it.
+constexpr std::size_t kWordCheckpoints = 64;
+constexpr std::uint64_t kFirstCheckpointSpacing = kKeptPagesPerPassword;
+
 using PageStream = std::array<std::uint8_t, kPageSize>;
 
 }  // namespace
 
 struct PageKeystreams::Store {
-  explicit Store(const Text& password) : password(password), key(password), wordStream(key.schedule) {}
+  explicit Store(const Text& password)
+      : password(password), key(password), wordStream(key.schedule), farCursor(key.schedule) {
+    checkpoints.emplace(0, key.schedule);
+  }
 
   const std::uint8_t* PageWord(std::uint64_t page) {
+    if (page >= kKeptPagesPerPassword) {
+      FarPageWord(page);
+      return farWord;
+    }
     const std::size_t needed = (page + 1) * kPageWordSize;
     if (words.size() < needed) {
       const std::size_t had = words.size();
@@ -28,6 +46,38 @@ struct PageKeystreams::Store {
       wordStream.Keystream(words.data() + had, needed - had);
     }
     return words.data() + page * kPageWordSize;
+  }
+
+  // The word of a page past the kept ones into farWord, walking the password
+  // keystream from the nearest kept state below the page: the cursor left
+  // by the last far page (records read in order walk on from it) or a
+  // checkpoint.
+  void FarPageWord(std::uint64_t page) {
+    Rc4 stream = farCursor;
+    std::uint64_t at = farCursorPage;
+    const auto below = std::prev(checkpoints.upper_bound(page));  // page 0 is always there
+    if (at > page || below->first > at) {
+      stream = below->second;
+      at = below->first;
+    }
+    while (at < page) {
+      const std::uint64_t nextCheckpoint = (at / checkpointSpacing + 1) * checkpointSpacing;
+      const std::uint64_t until = std::min(nextCheckpoint, page);
+      stream.Discard(kPageWordSize * (until - at));
+      at = until;
+      if (at == nextCheckpoint) KeepCheckpoint(at, stream);
+    }
+    stream.Keystream(farWord, kPageWordSize);
+    farCursor = stream;
+    farCursorPage = page + 1;
+  }
+
+  void KeepCheckpoint(std::uint64_t page, const Rc4& stream) {
+    if (page % checkpointSpacing != 0) return;
+    checkpoints.emplace(page, stream);
+    if (checkpoints.size() <= kWordCheckpoints) return;
+    checkpointSpacing *= 2;
+    std::erase_if(checkpoints, [&](const auto& kept) { return kept.first % checkpointSpacing != 0; });
   }
 
   void Compute(std::uint64_t page, PageStream& stream) {
@@ -56,11 +106,17 @@ struct PageKeystreams::Store {
 
   const Text password;
   const PasswordKey key;
-  Rc4 wordStream;                   // the password keystream after the words taken
-  std::vector<std::uint8_t> words;  // page words of pages 0, 1, ... so far
+  Rc4 wordStream;                   // the password keystream after the kept words taken
+  std::vector<std::uint8_t> words;  // page words of pages 0, 1, ... below kKeptPagesPerPassword
   std::vector<std::unique_ptr<PageStream>> pages;
   std::unique_ptr<PageStream> scratch;
   std::uint64_t scratchPage = 0;
+
+  std::map<std::uint64_t, Rc4> checkpoints;  // the password keystream at page's word
+  std::uint64_t checkpointSpacing = kFirstCheckpointSpacing;
+  Rc4 farCursor;  // the password keystream at farCursorPage's word
+  std::uint64_t farCursorPage = 0;
+  std::uint8_t farWord[kPageWordSize] = {};
 };
 
 namespace {

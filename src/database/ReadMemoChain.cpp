@@ -3,8 +3,11 @@
 #include "database/ByteOrder.h"
 #include "database/DatabaseFormat.h"
 #include "database/FileAccess.h"
+#include "database/LockWaitTime.h"
 #include "database/ResultCodes.h"
 #include "platform/WinFile.h"
+
+#include <algorithm>
 
 using namespace dbformat;
 
@@ -16,29 +19,50 @@ int ChainFailure(int code) {
   return fileError ? code : result::kMemoAccessFailed;
 }
 
+// The block count of the memo file as it is now: the header's count, as far
+// as the file holds the blocks (as the open reckons it); 0 when unreadable.
+std::int32_t CurrentBlockCount(CipherFile& memoFile) {
+  std::uint8_t bytes[4];
+  std::uint32_t got = 0;
+  std::int64_t length = 0;
+  if (!memoFile.ReadAt(kMemoBlockCountOffset, bytes, sizeof bytes, &got) || got < sizeof bytes ||
+      !memoFile.Length(&length)) {
+    return 0;
+  }
+  const std::int64_t present = length / static_cast<std::int64_t>(kMemoBlockSize);
+  return static_cast<std::int32_t>(std::min<std::int64_t>(ReadInt32(bytes), present));
+}
+
 }  // namespace
 
-int ReadMemoChain(CipherFile& memoFile, std::int32_t blockCount, std::int32_t firstBlock, Text* value) {
+int ReadMemoChain(CipherFile& memoFile, std::int32_t* blockCount, std::int32_t firstBlock, Text* value) {
   value->clear();
   if (firstBlock == 0) return result::kOk;
   if (!memoFile.IsOpen()) return result::kMemoAccessFailed;
 
   constexpr std::int64_t kNoBlock = -1;
   std::int64_t lockedAt = kNoBlock;
-  // A chain without repeats passes each of blocks 1 .. count - 1 at most
-  // once; one more step means it has come back to a block.
-  const std::int64_t longestChain = blockCount > 0 ? blockCount - 1 : 0;
   std::int64_t blocksRead = 0;
   int code = result::kOk;
   for (std::int32_t block = firstBlock; block > 0;) {
+    // Another process may have added blocks since the count was read: a
+    // link past it is checked against the file's count now.
+    if (block >= *blockCount) *blockCount = std::max(*blockCount, CurrentBlockCount(memoFile));
+    // A chain without repeats passes each of blocks 1 .. count - 1 at most
+    // once; one more step means it has come back to a block.
+    const std::int64_t longestChain = *blockCount > 0 ? *blockCount - 1 : 0;
     // Guards against a damaged chain: no link past the file's blocks, no cycle.
-    if (block >= blockCount || blocksRead >= longestChain) {
+    if (block >= *blockCount || blocksRead >= longestChain) {
       code = result::kMemoAccessFailed;
       break;
     }
     ++blocksRead;
     const std::int64_t position = std::int64_t{block} * static_cast<std::int64_t>(kMemoBlockSize);
-    if ((code = LockFileRegion(memoFile, position, LockAction::Lock)) != result::kOk) break;
+    {
+      // Another reader may hold the block for the moment of its own read.
+      const ScopedLockWaitTime wait(kFieldLockWait);
+      if ((code = LockFileRegion(memoFile, position, LockAction::Lock)) != result::kOk) break;
+    }
     if (lockedAt != kNoBlock) {
       // At most one block of the chain locked at a time.
       if ((code = LockFileRegion(memoFile, lockedAt, LockAction::Unlock)) != result::kOk) {

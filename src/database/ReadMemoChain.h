@@ -10,5 +10,7 @@
 // A result code; value holds the bytes on success and is empty otherwise.
 // Holds a lock on one block at a time, none afterwards. A damaged chain (a
 // used count above 500, a link at or beyond the block count, a chain that
-// comes back to a block) ends with -59.
-int ReadMemoChain(CipherFile& memoFile, std::int32_t blockCount, std::int32_t firstBlock, Text* value);
+// comes back to a block) ends with -59. *blockCount is the count known so
+// far (from the open); a link beyond it asks the file for its count now,
+// and a larger one replaces it.
+int ReadMemoChain(CipherFile& memoFile, std::int32_t* blockCount, std::int32_t firstBlock, Text* value);

@@ -3,10 +3,17 @@
 #include "database/CheckText.h"
 #include "database/DatabaseNames.h"
 #include "database/PageCipher.h"
+#include "platform/AnsiCodePage.h"
+#include "platform/WinFile.h"
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace dbformat;
 
@@ -50,10 +57,86 @@ std::int32_t AppendMemoChain(Text& memo, const Text& value) {
   return first;
 }
 
-bool WriteFile(const Text& path, const Text& bytes) {
+bool WriteFile(const std::filesystem::path& path, const Text& bytes) {
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  file.close();
   return static_cast<bool>(file);
+}
+
+// A name beside the file, in its folder, that no other writer picks.
+std::filesystem::path NameBeside(const std::filesystem::path& path) {
+  static std::mt19937_64 numbers{std::random_device{}()};
+  return path.string() + ".new-" + std::to_string(numbers());
+}
+
+// How long a writer waits for a reader's open to let go of the file: an open
+// holds the whole-file lock for its checks only, a few milliseconds.
+constexpr win::DWORD kReaderLockWait = 10000;
+constexpr win::DWORD kLockRetryPause = 5;
+
+// The whole-file lock that the engine's open takes on an existing file,
+// held for the life of the object; no lock for a file not there yet.
+class WholeFileLock {
+ public:
+  explicit WholeFileLock(const std::filesystem::path& path) {
+    if (!std::filesystem::exists(path)) {
+      taken_ = true;
+      return;
+    }
+    const std::string name = win::FileSystemToAnsi(path.string());
+    handle_ = win::CreateFileA(name.c_str(), win::GENERIC_READ | win::GENERIC_WRITE,
+                               win::FILE_SHARE_READ | win::FILE_SHARE_WRITE, nullptr, win::OPEN_EXISTING,
+                               win::FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle_ == win::INVALID_HANDLE_VALUE) return;
+    const win::DWORD start = win::GetTickCount();
+    while (!(taken_ = win::LockFile(handle_, 0, 0, kWholeFileLockLength, 0) != 0) &&
+           win::GetTickCount() - start < kReaderLockWait) {
+      win::Sleep(kLockRetryPause);
+    }
+  }
+  ~WholeFileLock() {
+    if (handle_ != win::INVALID_HANDLE_VALUE) win::CloseHandle(handle_);  // and its lock with it
+  }
+  WholeFileLock(const WholeFileLock&) = delete;
+  WholeFileLock& operator=(const WholeFileLock&) = delete;
+
+  bool Taken() const { return taken_; }
+
+ private:
+  win::HANDLE handle_ = win::INVALID_HANDLE_VALUE;
+  bool taken_ = false;
+};
+
+// The files are written whole beside their targets, then renamed over them
+// while the database file is locked as an open locks it. A reader thus
+// opens the old files or the new ones, never a file half written: an open
+// that met a short file would lower its record count and cut it for good.
+// Readers that have the old files open keep reading them unchanged.
+bool ReplaceFiles(const std::vector<std::pair<std::filesystem::path, Text>>& files) {
+  std::vector<std::filesystem::path> written;
+  const auto removeWritten = [&] {
+    std::error_code ignored;
+    for (const auto& path : written) std::filesystem::remove(path, ignored);
+  };
+  for (const auto& [target, bytes] : files) {
+    written.push_back(NameBeside(target));
+    if (!WriteFile(written.back(), bytes)) {
+      removeWritten();
+      return false;
+    }
+  }
+  const WholeFileLock lock(files.front().first);
+  if (!lock.Taken()) {
+    removeWritten();
+    return false;
+  }
+  // The memo file first: a reader that opens the new database file finds
+  // its memo file already in place.
+  std::error_code error;
+  for (std::size_t n = files.size(); n-- > 0 && !error;) std::filesystem::rename(written[n], files[n].first, error);
+  if (error) removeWritten();
+  return !error;
 }
 
 }  // namespace
@@ -144,8 +227,9 @@ Text Encipher(Text image, const Text& password) {
 }
 
 bool WriteImages(const Images& images, const Text& path, const Text& password) {
-  if (!WriteFile(path, Encipher(images.data, password))) return false;
-  return images.memo.empty() || WriteFile(MemoFilePath(path), Encipher(images.memo, password));
+  std::vector<std::pair<std::filesystem::path, Text>> files{{path, Encipher(images.data, password)}};
+  if (!images.memo.empty()) files.emplace_back(MemoFilePath(path), Encipher(images.memo, password));
+  return ReplaceFiles(files);
 }
 
 bool WriteDatabase(const DatabaseSpec& spec, const Text& path) {

@@ -55,7 +55,9 @@ struct Images {
 Images BuildImages(const DatabaseSpec& spec);
 
 // The images enciphered with the password (plain when it is empty), written
-// to path and, when there is a memo image, to its memo file path.
+// to path and, when there is a memo image, to its memo file path. Existing
+// files are replaced whole (written beside them, then renamed over them
+// under the lock an open takes), never rewritten in place.
 bool WriteImages(const Images& images, const Text& path, const Text& password);
 bool WriteDatabase(const DatabaseSpec& spec, const Text& path);
 
