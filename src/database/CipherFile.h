@@ -22,6 +22,10 @@ class CipherFile {
   // An existing file, with CreateFileA's access and share flags.
   bool Open(const Text& path, win::DWORD access, win::DWORD shareFlags);
   bool IsOpen() const;
+  // Whether the bytes before end can be read (always without a password).
+  bool Reaches(std::int64_t end) const {
+    return keystreams_ == nullptr || static_cast<std::uint64_t>(end) <= kLargestEncipheredOffset;
+  }
   bool Close();
 
   bool Seek(std::int64_t position);

@@ -104,6 +104,13 @@ struct PageKeystreams::Store {
     return pages[page]->data();
   }
 
+  std::size_t KeptBytes() const {
+    std::size_t streams = scratch ? 1 : 0;
+    for (const auto& page : pages) streams += page ? 1 : 0;
+    return sizeof *this + words.capacity() + pages.capacity() * sizeof pages.front() + streams * sizeof(PageStream) +
+           checkpoints.size() * (sizeof(Rc4) + 4 * sizeof(void*));
+  }
+
   const Text password;
   const PasswordKey key;
   Rc4 wordStream;                   // the password keystream after the kept words taken
@@ -141,6 +148,12 @@ PageKeystreams::PageKeystreams(const Text& password) {
 }
 
 void PageKeystreams::ForgetAll() { Stores().clear(); }
+
+std::size_t PageKeystreams::KeptBytes() {
+  std::size_t bytes = 0;
+  for (const auto& store : Stores()) bytes += store->KeptBytes();
+  return bytes;
+}
 
 void PageKeystreams::Apply(std::uint64_t offset, std::uint8_t* bytes, std::size_t count) {
   if (offset < kPlainPrefixSize) {

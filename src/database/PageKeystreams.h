@@ -15,6 +15,15 @@
 #include <memory>
 #include <vector>
 
+// The page word of page n is 4n bytes into the password keystream, so the
+// first read at an offset costs a keystream walk of offset / 1024 bytes
+// (about 2.7 s per TiB of offset on the machine this was tuned on). Reads
+// past this offset are refused as failed reads: a damaged record size or
+// count can put records exabytes apart in a sparse file, and no catalogue
+// comes within a millionth of it. At 1 TiB the walk stays under 3 s, once
+// per process.
+inline constexpr std::uint64_t kLargestEncipheredOffset = std::uint64_t{1} << 40;
+
 class PageKeystreams {
  public:
   explicit PageKeystreams(const Text& password);
@@ -23,6 +32,8 @@ class PageKeystreams {
 
   // Drops every kept keystream (for measuring the first read of a file).
   static void ForgetAll();
+  // Bytes kept for all passwords (for checking that they stay bounded).
+  static std::size_t KeptBytes();
 
   struct Store;  // the kept keystreams of one password
 

@@ -33,6 +33,7 @@ constexpr std::size_t kTextPiece = 64 * 1024;
 constexpr std::int64_t kLongestText = 64 * 1024 * 1024;
 
 int ReadWhole(CipherFile& file, std::int64_t position, std::int64_t stored, Text* bytes) {
+  if (!file.Reaches(position + stored)) return result::kFieldReadFailed;
   // A read at or past the end of the file returns nothing: that is how a
   // position not before the end shows, without asking for the length.
   std::uint32_t got = 0;
@@ -60,6 +61,7 @@ int ReadWideText(CipherFile& file, std::int64_t position, std::int64_t stored, T
     } catch (const std::bad_alloc&) {
       return result::kOutOfMemory;
     }
+    if (!file.Reaches(position + done + static_cast<std::int64_t>(now))) return result::kFieldReadFailed;
     char* piece = bytes->data() + done;
     std::uint32_t got = 0;
     if (!file.ReadAt(position + done, piece, static_cast<std::uint32_t>(now), &got)) {

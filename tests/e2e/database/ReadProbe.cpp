@@ -1,0 +1,50 @@
+// A second process that loads a database file as the catalogue loader does
+// (open, count, every named field of every record, skip, close):
+//   db_read_probe <path> <password> <field>...
+// Prints one line: the open's code, the count, the values read non-empty,
+// the reads that failed, and the process's peak resident memory in KiB.
+#include "database/Database.h"
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// VmHWM of /proc/self/status: the most memory the process held at once.
+long PeakResidentKiB() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+  }
+  return -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 4) {
+    std::fprintf(stderr, "usage: db_read_probe <path> <password> <field>...\n");
+    return 2;
+  }
+  const std::vector<std::string> fields(argv + 3, argv + argc);
+  const bool opened = OpenDatabase(argv[1], "PROBE", false, 1, argv[2]);
+  const int openCode = DatabaseLastError();
+  long count = 0, read = 0, failed = 0;
+  if (opened) {
+    count = CountRecords();
+    for (long record = 0; record < count; ++record) {
+      for (const std::string& field : fields) {
+        const bool empty = ReadField(field).AsText().empty();
+        read += empty ? 0 : 1;
+        failed += DatabaseLastError() != 0 ? 1 : 0;
+      }
+      SkipRecords();
+    }
+    CloseDatabase("PROBE");
+  }
+  std::printf("open=%d count=%ld read=%ld failed=%ld peakKiB=%ld\n", openCode, count, read, failed,
+              PeakResidentKiB());
+  return 0;
+}
