@@ -48,16 +48,21 @@ TEST(CatalogueRewriteTest, AnOpenDuringARewriteNeverSeesNorCutsAPartialFile) {
     writerResult = std::system(loop.c_str());
     writing = false;
   });
-  int opens = 0;
+  int opens = 0, failedOpens = 0, shortCounts = 0;
   while (writing) {
-    ASSERT_TRUE(OpenDatabase(path, "WEAP", false, 1, kPassword)) << DatabaseLastError();
-    EXPECT_EQ(CountRecords(), kRecords);
-    CloseDatabase("WEAP");
     ++opens;
+    if (!OpenDatabase(path, "WEAP", false, 1, kPassword)) {
+      ++failedOpens;
+      continue;
+    }
+    shortCounts += CountRecords() != kRecords ? 1 : 0;
+    CloseDatabase("WEAP");
   }
   writer.join();
   EXPECT_EQ(writerResult, 0);
   EXPECT_GT(opens, 0);
+  EXPECT_EQ(failedOpens, 0);
+  EXPECT_EQ(shortCounts, 0);
   EXPECT_EQ(std::filesystem::file_size(path), wholeLength);
   ASSERT_TRUE(OpenDatabase(path, "WEAP", false, 1, kPassword));
   EXPECT_EQ(CountRecords(), kRecords);
