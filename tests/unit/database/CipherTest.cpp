@@ -130,6 +130,29 @@ TEST(PageKeystreams, AgreeWithApplyPageCipherOnRandomRanges) {
   }
 }
 
+// Far pages (a damaged record size puts records gigabytes apart) come from
+// checkpoints of the password keystream, forwards and backwards alike, and
+// what is kept for them does not grow with the offsets read.
+TEST(PageKeystreams, AgreeOnFarPagesAndKeepLittleForThem) {
+  PageKeystreams::ForgetAll();
+  const PasswordKey key("plorkstimb");
+  PageKeystreams kept("plorkstimb");
+  constexpr std::uint64_t kFarthest = std::uint64_t{1} << 33;  // 8 GiB
+  constexpr std::uint64_t kFarFrom = std::uint64_t{1} << 28;   // past the kept pages
+  std::mt19937_64 random(99);
+  for (int round = 0; round < 24; ++round) {
+    const std::uint64_t offset = kFarFrom + random() % (kFarthest - kFarFrom);
+    const std::size_t count = 1 + random() % 6000;
+    std::vector<std::uint8_t> expected(count, 0);
+    std::vector<std::uint8_t> actual(count, 0);
+    ApplyPageCipher(key.schedule, key.checkText, offset, expected.data(), count);
+    kept.Apply(offset, actual.data(), count);
+    ASSERT_EQ(actual, expected) << "offset " << offset << " count " << count;
+  }
+  // Keeping every page word up to 8 GiB would take 8 MiB.
+  EXPECT_LT(PageKeystreams::KeptBytes(), std::size_t{256} * 1024);
+}
+
 class CipherFileTest : public DatabaseTest {};
 
 TEST_F(CipherFileTest, ReadsDecipherAndWritesEncipherACopy) {

@@ -231,6 +231,41 @@ TEST_F(ReadTest, DamagedMemoChainsEndSafely) {
   }
 }
 
+// Another process appends blocks to the memo file after the open: a chain
+// into them is sound and reads whole.
+TEST_F(ReadTest, AMemoFileThatGrewAfterTheOpenIsReadToItsNewBlocks) {
+  DatabaseSpec spec;
+  spec.password = kPassword;
+  spec.fields = {{"Memo", FieldType::Memo}};
+  spec.records = {{{"first"}}, {{"second"}}};  // blocks 1 and 2
+  const dbwriter::Images grown = dbwriter::BuildImages(spec);
+  dbwriter::Images before = grown;
+  before.memo.resize(2 * dbformat::kMemoBlockSize);
+  dbwriter::PutInt32(before.memo, dbformat::kMemoBlockCountOffset, 2);
+  ASSERT_TRUE(dbwriter::WriteImages(before, PathOf("grown.esm"), kPassword));
+  ASSERT_TRUE(OpenDatabase(PathOf("grown.esm"), "", false, 1, kPassword)) << DatabaseLastError();
+
+  WriteBytes(PathOf("grown.EDT"), dbwriter::Encipher(grown.memo, kPassword));  // the same file, longer
+  EXPECT_EQ(ReadField("Memo").AsText(), "first");
+  ASSERT_TRUE(SkipRecords());
+  EXPECT_EQ(ReadField("Memo").AsText(), "second");
+  EXPECT_EQ(DatabaseLastError(), result::kOk);
+}
+
+// Records gigabytes apart in a sparse file: one past the first TiB is a
+// failed read, not minutes of walking the password keystream.
+TEST_F(ReadTest, ARecordPastTheFirstTebibyteIsAFailedRead) {
+  DatabaseSpec spec = CatalogueLikeSpec(kPassword, 0);
+  spec.recordSize = 2147483647;
+  spec.recordCount = 514;
+  ASSERT_TRUE(dbwriter::WriteDatabase(spec, PathOf("far.esm")));
+  std::filesystem::resize_file(PathOf("far.esm"), dbwriter::DataStart(spec) + 514 * std::int64_t{2147483647});
+  ASSERT_TRUE(OpenDatabase(PathOf("far.esm"), "", false, 1, kPassword)) << DatabaseLastError();
+  ASSERT_TRUE(SkipRecords(513));
+  EXPECT_EQ(ReadField("Name").AsText(), "");
+  EXPECT_EQ(DatabaseLastError(), result::kFieldReadFailed);
+}
+
 using ReadDeathTest = ReadTest;
 
 TEST_F(ReadDeathTest, ReadingWithoutADatabaseOrFieldEndsTheProgram) {
