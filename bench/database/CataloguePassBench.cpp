@@ -92,6 +92,44 @@ void EngineFirstPass(benchmark::State& state) {
   SetRecordCounter(state, records);
 }
 
+// Records 2 GB apart (a damaged record size) in a sparse file, 512 GiB in
+// all: the first load walks the password keystream out to the last record
+// once (its page words lie 512 MiB into it); a load again starts from the
+// checkpoints kept on the way. kept_KiB is what the page keystreams keep
+// afterwards: it must not follow the offsets read.
+constexpr int kFarApartRecords = 256;
+constexpr std::int32_t kFarApartRecordSize = 2147483647;
+
+const std::string& FarApartFile() {
+  static std::string path;
+  if (path.empty()) {
+    std::filesystem::create_directories(Folder());
+    path = (Folder() / "FAR.esm").string();
+    dbwriter::DatabaseSpec spec = CatalogueSpec(0);
+    spec.recordSize = kFarApartRecordSize;
+    spec.recordCount = kFarApartRecords;
+    if (!dbwriter::WriteDatabase(spec, path)) std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    std::filesystem::resize_file(path, dbwriter::DataStart(spec) + std::int64_t{kFarApartRecords} * kFarApartRecordSize);
+  }
+  return path;
+}
+
+void FarApartPass(benchmark::State& state) {
+  const bool first = state.range(0) != 0;
+  const std::string& path = FarApartFile();
+  RunEnginePass(path);
+  for (auto _ : state) {
+    if (first) {
+      state.PauseTiming();
+      PageKeystreams::ForgetAll();
+      state.ResumeTiming();
+    }
+    RunEnginePass(path);
+  }
+  state.counters["kept_KiB"] = static_cast<double>(PageKeystreams::KeptBytes()) / 1024;
+  SetRecordCounter(state, kFarApartRecords);
+}
+
 // The floor's "lock, read, unlock" at one position.
 void LockedRead(win::HANDLE file, std::int64_t lockAt, std::int64_t readAt, char* buffer, win::DWORD size) {
   win::LockFile(file, static_cast<win::DWORD>(lockAt), 0, 1, 0);
@@ -130,6 +168,7 @@ void SystemCallFloor(benchmark::State& state) {
 
 BENCHMARK(EnginePass)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(EngineFirstPass)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(FarApartPass)->ArgName("first")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SystemCallFloor)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Keeps nanoseconds per record of each run for the closing summary.
@@ -138,7 +177,7 @@ class SummaryReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+      if (run.run_type != Run::RT_Iteration || run.error_occurred || run.counters.count("kept_KiB") != 0) continue;
       const double records = run.counters.at("records").value;
       const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
       passes_[run.run_name.function_name][static_cast<int>(records)] = seconds * 1e9 / records;

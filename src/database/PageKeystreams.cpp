@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <deque>
+#include <cstring>
 #include <map>
+#include <unordered_map>
 
 using namespace dbformat;
 
@@ -23,6 +25,10 @@ constexpr std::size_t kKeptPasswords = 4;
 // most one spacing of keystream from the checkpoint below it.
 constexpr std::size_t kWordCheckpoints = 64;
 constexpr std::uint64_t kFirstCheckpointSpacing = kKeptPagesPerPassword;
+// The words of far pages already met are kept too, up to this many (about
+// 2 MiB), so that loading such a file again walks no keystream at all; when
+// full they are dropped and found again from the checkpoints.
+constexpr std::size_t kFarWordsKept = 65536;
 
 using PageStream = std::array<std::uint8_t, kPageSize>;
 
@@ -53,6 +59,10 @@ struct PageKeystreams::Store {
   // by the last far page (records read in order walk on from it) or a
   // checkpoint.
   void FarPageWord(std::uint64_t page) {
+    if (const auto known = farWords.find(page); known != farWords.end()) {
+      std::memcpy(farWord, known->second.data(), kPageWordSize);
+      return;
+    }
     Rc4 stream = farCursor;
     std::uint64_t at = farCursorPage;
     const auto below = std::prev(checkpoints.upper_bound(page));  // page 0 is always there
@@ -70,6 +80,8 @@ struct PageKeystreams::Store {
     stream.Keystream(farWord, kPageWordSize);
     farCursor = stream;
     farCursorPage = page + 1;
+    if (farWords.size() == kFarWordsKept) farWords.clear();
+    std::memcpy(farWords[page].data(), farWord, kPageWordSize);
   }
 
   void KeepCheckpoint(std::uint64_t page, const Rc4& stream) {
@@ -108,7 +120,9 @@ struct PageKeystreams::Store {
     std::size_t streams = scratch ? 1 : 0;
     for (const auto& page : pages) streams += page ? 1 : 0;
     return sizeof *this + words.capacity() + pages.capacity() * sizeof pages.front() + streams * sizeof(PageStream) +
-           checkpoints.size() * (sizeof(Rc4) + 4 * sizeof(void*));
+           checkpoints.size() * (sizeof(Rc4) + 4 * sizeof(void*)) +
+           farWords.size() * (sizeof(FarWords::value_type) + 2 * sizeof(void*)) +
+           farWords.bucket_count() * sizeof(void*);
   }
 
   const Text password;
@@ -124,6 +138,8 @@ struct PageKeystreams::Store {
   Rc4 farCursor;  // the password keystream at farCursorPage's word
   std::uint64_t farCursorPage = 0;
   std::uint8_t farWord[kPageWordSize] = {};
+  using FarWords = std::unordered_map<std::uint64_t, std::array<std::uint8_t, kPageWordSize>>;
+  FarWords farWords;
 };
 
 namespace {
