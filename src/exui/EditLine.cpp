@@ -7,15 +7,27 @@
 #include <QMenu>
 
 #include <functional>
+#include <limits>
 
 namespace exui {
 namespace {
 
+// The keys whose text the line would insert by itself, by Qt's own rule:
+// with Alt or AltGr (Ctrl+Alt) too, and characters beyond the BMP (emoji) as
+// surrogate pairs. They go through the box's filter instead.
 bool IsTypedText(const QKeyEvent& event)
 {
     const QString text = event.text();
-    const auto commandKeys = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-    return !text.isEmpty() && text.at(0).isPrint() && !(event.modifiers() & commandKeys);
+    if (text.isEmpty())
+        return false;
+    const QChar first = text.at(0);
+    if (first.category() == QChar::Other_Format)
+        return true;  // joiners and direction marks, typed with Ctrl+Shift on Windows
+    const auto modifiers = event.modifiers();
+    if (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
+        return false;
+    return first.isPrint() || first.category() == QChar::Other_PrivateUse
+           || (first.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
 }
 
 } // namespace
@@ -25,6 +37,9 @@ EditLine::EditLine(EditboxEx& box) : QLineEdit(&box), box_(box)
     setFrame(false);
     setAcceptDrops(false);
     setAttribute(Qt::WA_MacShowFocusRect, false);
+    // The box keeps its own maximum in GBK bytes; the line's default of
+    // 32,767 characters would cap a box that has none.
+    QLineEdit::setMaxLength(std::numeric_limits<int>::max());
     QPalette palette = this->palette();
     palette.setColor(QPalette::Base, Qt::transparent);
     palette.setColor(QPalette::Highlight, QColor(43, 249, 38, 90));
@@ -89,15 +104,7 @@ void EditLine::pasteStep(QClipboard::Mode mode)
 {
     if (refuses(kFilterRefusePaste))
         return;
-    // A single line takes the first line of what is pasted.
-    QString text = QGuiApplication::clipboard()->text(mode);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'\r' || text[i] == u'\n') {
-            text.truncate(i);
-            break;
-        }
-    }
-    insertAdmitted(text);
+    insertAdmitted(QGuiApplication::clipboard()->text(mode));
     notifyChanged();
 }
 
@@ -135,7 +142,13 @@ void EditLine::keyPressEvent(QKeyEvent* event)
     } else if (IsTypedText(*event))
         typeStep(event->text());
     else {
+        // Moves, and the deleting keys of the platform's key scheme that the
+        // line handles itself (Ctrl+K and Ctrl+U on X11): whatever changed
+        // the text was an editing step.
+        const QString before = text();
         QLineEdit::keyPressEvent(event);
+        if (text() != before)
+            notifyChanged();
         return;
     }
     event->accept();

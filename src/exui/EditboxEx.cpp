@@ -24,6 +24,23 @@ bool IsDigits(const QString& text)
     return true;
 }
 
+// A single line takes what comes before the first line break; a NUL ends
+// a GBK text, so it ends the insertion as well.
+QString FirstLine(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text[i] == u'\r' || text[i] == u'\n' || text[i] == u'\0')
+            return text.left(i);
+    return text;
+}
+
+// Whether the content would be searched as it is shown: a character GBK
+// cannot hold (an emoji, Hangul) would become '?' in the content.
+bool HoldsInGbk(const QString& text)
+{
+    return ToQString(ToText(text)) == text;
+}
+
 // The longest head of text, in whole characters, that takes at most
 // freeBytes bytes in GBK.
 QString HeadWithin(const QString& text, qsizetype freeBytes)
@@ -69,8 +86,11 @@ QLineEdit* EditboxEx::line() const
     return line_;
 }
 
-QString EditboxEx::admittedInsertion(const QString& insertion) const
+QString EditboxEx::admittedInsertion(const QString& text) const
 {
+    const QString insertion = FirstLine(text);
+    if (!HoldsInGbk(insertion))
+        return {};
     if ((inputFilter_ & kFilterDigitsOnly) && !IsDigits(insertion))
         return {};
     if (maxLength_ == 0)

@@ -240,6 +240,23 @@ class RoadTest(unittest.TestCase):
         self.assertEqual(len(game.commands_run()), sent)
         self.assertEqual(game.command_file(), b"player.placeatme 00000007 1")
 
+    def test_ctrl_k_in_the_search_box_reloads_the_list(self):
+        game = self.start_game()
+        program = self.start()
+        self.assertTrue(program.wait_shown())
+        program.click(WEAPONS)
+        program.type_into(SEARCH_BOX, "zzz")
+        program.click(row_centre(3))
+        self.assert_nothing_sent(program, game, 0)  # the list is empty
+
+        # The box empties by X11's delete-to-end key: the whole list is back.
+        program.click(SEARCH_BOX)
+        xdotool("key", "Home", "ctrl+k")
+        time.sleep(0.2)
+        program.click(row_centre(3))
+        self.send_and_wait(program, game, 0)
+        self.assertEqual(game.command_file(), b"player.additem 000E5A03 1")
+
     def test_without_a_game_only_the_first_message_shows(self):
         program = self.start()
         self.assertTrue(program.wait_shown())

@@ -1,5 +1,9 @@
 // The edit box through its real line: change events per editing step, the
 // byte maximum, the input filter and the right-click menu.
+//
+// Some editing keys exist only in X11's key scheme (Ctrl+K, Ctrl+U); their
+// rows are skipped on the offscreen platform, which uses Windows' scheme, and
+// run where this test also runs under X11 (the e2e run of the same program).
 #include "GbkLiteral.h"
 
 #include "exui/EditboxEx.h"
@@ -76,7 +80,16 @@ Step Then(Step first, Step second)
     };
 }
 
+// A key with the text a keyboard layout gives it, whatever the modifiers.
+Step KeyWithText(Qt::Key key, const char* utf8, Qt::KeyboardModifiers modifiers)
+{
+    return [=, text = QString::fromUtf8(utf8)](EditboxEx& box) {
+        QTest::sendKeyEvent(QTest::Click, box.line(), key, text, modifiers);
+    };
+}
+
 const Step kNothing = [](EditboxEx&) {};
+const Step kHome = [](EditboxEx& box) { box.line()->home(false); };
 const Step kSelectAll = [](EditboxEx& box) { box.line()->selectAll(); };
 
 } // namespace
@@ -87,6 +100,10 @@ class EditboxExTest : public QObject {
 private slots:
     void raisesOneChangePerEditingStep_data();
     void raisesOneChangePerEditingStep();
+    void editingKeysRaiseOneChangeEach_data();
+    void editingKeysRaiseOneChangeEach();
+    void contentIsTheTextShown_data();
+    void contentIsTheTextShown();
     void keepsToItsByteMaximum_data();
     void keepsToItsByteMaximum();
     void digitsOnlyFilterRefusesWholeInsertions_data();
@@ -141,6 +158,98 @@ void EditboxExTest::raisesOneChangePerEditingStep()
 
     QCOMPARE(box.content(), Utf8ToGbk(expected.toStdString()));
     QCOMPARE(changed.count(), changes);
+}
+
+void EditboxExTest::editingKeysRaiseOneChangeEach_data()
+{
+    QTest::addColumn<Step>("prepare");  // on "ab cd", the cursor at its end
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QKeySequence::StandardKey>("boundTo");  // UnknownKey: any scheme
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("changes");
+
+    const auto none = QKeySequence::UnknownKey;
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
+    QTest::newRow("Ctrl+Backspace deletes a word") << kNothing << Qt::Key_Backspace << ctrl
+                                                   << QKeySequence::DeleteStartOfWord << "ab " << 1;
+    QTest::newRow("Ctrl+Delete deletes a word") << kHome << Qt::Key_Delete << ctrl << QKeySequence::DeleteEndOfWord
+                                                << "cd" << 1;
+    QTest::newRow("Shift+Delete cuts") << kSelectAll << Qt::Key_Delete << shift << QKeySequence::Cut << "" << 1;
+    QTest::newRow("Shift+Insert pastes") << kNothing << Qt::Key_Insert << shift << QKeySequence::Paste
+                                         << "ab cd ef" << 1;
+    QTest::newRow("Ctrl+K deletes to the end") << kHome << Qt::Key_K << ctrl << QKeySequence::DeleteEndOfLine << ""
+                                               << 1;
+    QTest::newRow("Ctrl+K at the end changes nothing") << kNothing << Qt::Key_K << ctrl
+                                                       << QKeySequence::DeleteEndOfLine << "ab cd" << 0;
+    QTest::newRow("Ctrl+U deletes the line") << kNothing << Qt::Key_U << ctrl << QKeySequence::DeleteCompleteLine
+                                             << "" << 1;
+    QTest::newRow("Ctrl+Shift+Z redoes") << Then(Pressing(Qt::Key_Backspace), Pressing(Qt::Key_Z, ctrl)) << Qt::Key_Z
+                                         << (ctrl | shift) << QKeySequence::Redo
+                                   << "ab c" << 1;
+    QTest::newRow("Home moves only") << kNothing << Qt::Key_Home << Qt::KeyboardModifiers() << none << "ab cd" << 0;
+}
+
+void EditboxExTest::editingKeysRaiseOneChangeEach()
+{
+    QFETCH(Step, prepare);
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QKeySequence::StandardKey, boundTo);
+    QFETCH(QString, expected);
+    QFETCH(int, changes);
+
+    const QKeySequence pressed(QKeyCombination(modifiers, key));
+    if (boundTo != QKeySequence::UnknownKey && !QKeySequence::keyBindings(boundTo).contains(pressed))
+        QSKIP("not an editing key in this platform's key scheme");
+    QGuiApplication::clipboard()->setText(QStringLiteral(" ef"));
+    EditboxEx box;
+    box.setContent("ab cd");
+    box.line()->end(false);
+    prepare(box);
+    QSignalSpy changed(&box, &EditboxEx::changed);
+    Key(box, key, modifiers);
+
+    QCOMPARE(box.content(), Utf8ToGbk(expected.toStdString()));
+    QCOMPARE(changed.count(), changes);
+}
+
+void EditboxExTest::contentIsTheTextShown_data()
+{
+    QTest::addColumn<Step>("act");
+    QTest::addColumn<QString>("expected");  // after "ab"
+
+    const QString longPaste(40000, u'x');
+    QTest::newRow("paste beyond 32,767 characters")
+        << Step([=](EditboxEx& box) { Paste(box, longPaste); }) << "ab" + longPaste;
+    const QString withNul = QStringLiteral("Ab") + QChar(0) + QStringLiteral("Power");
+    QTest::newRow("paste cut at a NUL") << Step([=](EditboxEx& box) { Paste(box, withNul); }) << "abAb";
+    QTest::newRow("commit cut at a NUL") << Step([=](EditboxEx& box) { Commit(box, withNul); }) << "abAb";
+    QTest::newRow("pasted emoji refused") << Pasting("火\U0001F525") << "ab";
+    QTest::newRow("typed emoji refused") << KeyWithText(Qt::Key_unknown, "\U0001F525", Qt::NoModifier) << "ab";
+    QTest::newRow("typed Hangul refused") << Typing("한") << "ab";
+    QTest::newRow("committed Hangul refused") << Committing("한국") << "ab";
+    QTest::newRow("euro sign of code page 936") << Pasting("€") << "ab€";
+    QTest::newRow("letter typed with Alt") << KeyWithText(Qt::Key_X, "x", Qt::AltModifier) << "abx";
+    QTest::newRow("character typed with AltGr") << KeyWithText(Qt::Key_Q, "@", Qt::ControlModifier | Qt::AltModifier)
+                                                << "ab@";
+}
+
+void EditboxExTest::contentIsTheTextShown()
+{
+    QFETCH(Step, act);
+    QFETCH(QString, expected);
+
+    EditboxEx box;
+    box.setContent("ab");
+    box.line()->end(false);
+    QSignalSpy changed(&box, &EditboxEx::changed);
+    act(box);
+
+    QCOMPARE(box.line()->text(), expected);
+    QCOMPARE(box.content(), Utf8ToGbk(expected.toStdString()));
+    QCOMPARE(changed.count(), 1);
 }
 
 void EditboxExTest::keepsToItsByteMaximum_data()
