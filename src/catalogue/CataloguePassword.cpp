@@ -1,5 +1,7 @@
 #include "catalogue/CataloguePassword.h"
 
+#include "runtime/GbkCodec.h"
+
 #include <cstdlib>
 
 namespace {
@@ -10,7 +12,11 @@ constexpr const char* kDefaultPassword = "plorkstimb";
 const Text& CataloguePassword() {
   static const Text password = [] {
     const char* setting = std::getenv(kPasswordVariable);
-    return Text(setting != nullptr ? setting : kDefaultPassword);
+    // An empty password would open no catalogue at all: an empty setting is
+    // no setting.
+    if (setting == nullptr || *setting == '\0') return Text(kDefaultPassword);
+    // The environment is UTF-8; a password is the GBK bytes of its text.
+    return Utf8ToGbk(setting);
   }();
   return password;
 }

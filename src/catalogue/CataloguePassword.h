@@ -1,5 +1,6 @@
 // The access password of the catalogue files. It is a setting: the
-// environment variable KARVENLO_CATALOGUE_PASSWORD when it is set, else the
+// environment variable KARVENLO_CATALOGUE_PASSWORD when it is set and not
+// empty, converted from UTF-8 to GBK like every text of the program, else the
 // password the shipped catalogues are made with. Never shown or logged.
 #pragma once
 

@@ -3,8 +3,10 @@
 // Writes a catalogue file from its source table: one text field per column,
 // as wide as the column's longest GBK value (at least 1 byte), enciphered
 // with the password (--password, else KARVENLO_CATALOGUE_PASSWORD, else the
-// password the shipped catalogues use).
+// password the shipped catalogues use). Both are UTF-8 and stored as GBK,
+// as the program reads the setting.
 #include "catalogue/CataloguePassword.h"
+#include "runtime/GbkCodec.h"
 #include "tools/dbwriter/CatalogueTable.h"
 #include "tools/dbwriter/DatabaseWriter.h"
 
@@ -38,7 +40,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> arguments(argv + 1, argv + argc);
   Text password = CataloguePassword();
   if (arguments.size() >= 2 && arguments[0] == "--password") {
-    password = arguments[1];
+    password = Utf8ToGbk(arguments[1]);
     arguments.erase(arguments.begin(), arguments.begin() + 2);
   }
   if (arguments.size() != 2) return Usage();

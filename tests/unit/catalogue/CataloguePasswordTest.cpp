@@ -6,25 +6,38 @@
 
 namespace {
 
+struct PasswordCase {
+  const char* name;
+  const char* setting;  // nullptr: the variable is not set
+  Text password;
+};
+
+class CataloguePasswordSetting : public testing::TestWithParam<PasswordCase> {};
+
 // The setting is read once per process, so each case runs in a child.
-TEST(CataloguePassword, DefaultsToTheShippedPassword) {
+TEST_P(CataloguePasswordSetting, IsReadOnceAsGbk) {
+  const PasswordCase& c = GetParam();
   EXPECT_EXIT(
       {
-        unsetenv("KARVENLO_CATALOGUE_PASSWORD");
-        std::exit(CataloguePassword() == "plorkstimb" ? 0 : 1);
+        if (c.setting == nullptr) {
+          unsetenv("KARVENLO_CATALOGUE_PASSWORD");
+        } else {
+          setenv("KARVENLO_CATALOGUE_PASSWORD", c.setting, 1);
+        }
+        const Text first = CataloguePassword();
+        setenv("KARVENLO_CATALOGUE_PASSWORD", "changed later", 1);
+        std::exit(first == c.password && CataloguePassword() == c.password ? 0 : 1);
       },
       testing::ExitedWithCode(0), "");
 }
 
-TEST(CataloguePassword, IsTakenFromTheEnvironmentWhenSet) {
-  EXPECT_EXIT(
-      {
-        setenv("KARVENLO_CATALOGUE_PASSWORD", "another one", 1);
-        const Text first = CataloguePassword();
-        setenv("KARVENLO_CATALOGUE_PASSWORD", "changed later", 1);
-        std::exit(first == "another one" && CataloguePassword() == "another one" ? 0 : 1);
-      },
-      testing::ExitedWithCode(0), "");
-}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CataloguePasswordSetting,
+    testing::Values(PasswordCase{"Unset", nullptr, "plorkstimb"},
+                    PasswordCase{"EmptyCountsAsUnset", "", "plorkstimb"},
+                    PasswordCase{"AsciiAsGiven", "another one", "another one"},
+                    // 密码 arrives as UTF-8 and is used as its GBK bytes.
+                    PasswordCase{"ChineseInGbk", "\xE5\xAF\x86\xE7\xA0\x81", "\xC3\xDC\xC2\xEB"}),
+    [](const testing::TestParamInfo<PasswordCase>& info) { return info.param.name; });
 
 }  // namespace
