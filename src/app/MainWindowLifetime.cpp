@@ -106,7 +106,9 @@ void DestroyMainWindow() {
 
 bool LoadMainWindow() {
   frame = std::make_unique<MainWindowFrame>(RequestMainWindowDestruction);
-  frame->resize(kMainWindowWidth, kMainWindowHeight);
+  // Minimum and maximum at the window's size: no window manager resizes or
+  // maximises it.
+  frame->setFixedSize(kMainWindowWidth, kMainWindowHeight);
   for (const ControlLayout& layout : MainWindowLayout()) {
     exui::ControlEx* control = CreateControl(layout, frame.get());
     if (control == nullptr) return false;
