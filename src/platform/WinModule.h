@@ -8,9 +8,15 @@
 
 #include "platform/WinTypes.h"
 
+#include <climits>
+
 namespace win {
 
 inline constexpr DWORD MAX_PATH = 260;
+// The longest path the file system here takes, terminator included: a
+// buffer of MAX_PATH would cut a longer one, where Windows' file system
+// itself stops at MAX_PATH.
+inline constexpr DWORD MAX_FILE_SYSTEM_PATH = PATH_MAX;
 
 // Writes the path as zero-terminated text, cut to nSize - 1 bytes, and
 // returns its length; 0 on failure.

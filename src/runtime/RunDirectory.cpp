@@ -20,8 +20,8 @@ Text FolderOfPath(const Text& path, char separator) {
 }
 
 void FixRunDirectory() {
-  char path[win::MAX_PATH];
-  if (win::GetModuleFileNameA(nullptr, path, win::MAX_PATH) > 0) {
+  char path[win::MAX_FILE_SYSTEM_PATH];
+  if (win::GetModuleFileNameA(nullptr, path, win::MAX_FILE_SYSTEM_PATH) > 0) {
     runDirectory = FolderOfPath(path, win::PATH_SEPARATOR);
   }
   win::SetCurrentDirectoryA(runDirectory.c_str());

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <string>
 
 namespace {
 
@@ -37,6 +39,21 @@ TEST(RunDirectory, IsTheExecutablesFolderAndTheCurrentDirectory) {
   EXPECT_EQ(RunDirectory(), executable.parent_path().string());
   EXPECT_EQ(std::filesystem::current_path(), executable.parent_path());
   std::filesystem::current_path(previous);
+}
+
+TEST(RunDirectory, IsWholeBeyondWindowsPathLimit) {
+  // A copy of this test program 400 bytes deep runs the case above.
+  auto folder = std::filesystem::temp_directory_path() / ("karvenlo-long-" + std::to_string(std::rand()));
+  const auto top = folder;
+  while (folder.string().size() < 400) folder /= std::string(50, 'd');
+  std::filesystem::create_directories(folder);
+  const auto copy = folder / "runtime_tests";
+  std::filesystem::copy_file(std::filesystem::read_symlink("/proc/self/exe"), copy);
+  std::string command = "'";
+  command += copy.string();
+  command += "' --gtest_filter=RunDirectory.IsTheExecutablesFolderAndTheCurrentDirectory >/dev/null";
+  EXPECT_EQ(std::system(command.c_str()), 0);
+  std::filesystem::remove_all(top);
 }
 
 }  // namespace
