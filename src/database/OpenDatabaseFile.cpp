@@ -1,6 +1,13 @@
 // The open procedure, its steps numbered as they run; the first failure
 // ends it with its code. Steps 12 and 14 may write (count repairs, the cut
 // of the file); what they wrote stays written when a later step fails.
+//
+// A file that the system refuses to open for writing (a read-only install:
+// a read-only file system, or another owner's file) is opened for reading
+// only, and from there the procedure runs as an open for reading: it never
+// writes, so a sound file reads the same, and a file that would need a repair
+// is refused (-48, -37) rather than "repaired" through a handle that cannot
+// write.
 #include "database/OpenDatabaseFile.h"
 
 #include "database/ByteOrder.h"
@@ -70,8 +77,9 @@ class OpenProcedure {
   }
 
   int Run(const Text& fullPath) {
-    // 6. Open the file, a single attempt in this system.
-    if (const int code = OpenFileWithRetry(db_.dataFile, fullPath, readOnly_, shareMode_)) return code;
+    // 6. Open the file, a single attempt in this system; for reading only
+    // when writing is refused.
+    if (const int code = OpenAsAllowed(db_.dataFile, fullPath)) return code;
 
     // 7. Share modes 0 and 2 keep others out with a whole-file lock. Another
     // copy of the program may hold it for the moment of its own open.
@@ -138,6 +146,14 @@ class OpenProcedure {
 
  private:
   std::int32_t HeaderNumber(std::size_t offset) const { return ReadInt32(db_.header.data() + offset); }
+
+  int OpenAsAllowed(CipherFile& file, const Text& path) {
+    const int code = OpenFileWithRetry(file, path, readOnly_, shareMode_);
+    if (code != result::kAccessDenied || readOnly_) return code;
+    if (OpenFileWithRetry(file, path, true, shareMode_) != result::kOk) return code;
+    readOnly_ = true;
+    return result::kOk;
+  }
 
   int CheckKindAndPassword() const {
     const std::string_view kind(reinterpret_cast<const char*>(db_.header.data()), kKindSize);
@@ -214,7 +230,7 @@ class OpenProcedure {
   int CheckMemoFile(const Text& fullPath) {
     CipherFile& memo = db_.memoFile;
     // 14.1 Same access, share mode and password as the database.
-    if (OpenFileWithRetry(memo, MemoFilePath(fullPath), readOnly_, shareMode_) != result::kOk) {
+    if (OpenAsAllowed(memo, MemoFilePath(fullPath)) != result::kOk) {
       return result::kMemoFileUnreadable;
     }
     // 14.2 Locked whole whatever the share mode (waited for as in step 7).
@@ -258,7 +274,7 @@ class OpenProcedure {
 
   OpenedDatabase& db_;
   const Text& password_;
-  const bool readOnly_;
+  bool readOnly_;  // becomes true when writing was refused
   const int shareMode_;
   bool dataLocked_ = false;
   bool memoLocked_ = false;
