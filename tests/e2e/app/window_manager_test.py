@@ -14,19 +14,11 @@ import sys
 import time
 import unittest
 
+from road_test import wait_for
+
 KARVENLO = os.environ.get("KARVENLO", "")
 REQUEST_WINDOW_STATE = os.environ.get("REQUEST_WINDOW_STATE", "")
 SIZE = (766, 541)
-
-
-def wait_for(condition, timeout=10.0, interval=0.05):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        value = condition()
-        if value:
-            return value
-        time.sleep(interval)
-    return condition()
 
 
 class WindowManagerTest(unittest.TestCase):
