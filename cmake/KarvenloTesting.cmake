@@ -24,10 +24,16 @@ function(karvenlo_add_gui_test name)
 endfunction()
 
 # karvenlo_add_e2e_test(<name> COMMAND ... [ENVIRONMENT ...]): runs under the
-# X server named by DISPLAY; skipped (exit 77) when there is none.
+# X server named by DISPLAY; skipped (exit 77) when there is none. Each runs
+# in a process namespace of its own (tests/e2e/run-isolated), since the game
+# lookup sees every process on the machine.
 function(karvenlo_add_e2e_test name)
   cmake_parse_arguments(T "" "" "COMMAND;ENVIRONMENT" ${ARGN})
-  add_test(NAME ${name} COMMAND ${T_COMMAND})
+  list(POP_FRONT T_COMMAND program)
+  if(TARGET ${program})
+    set(program $<TARGET_FILE:${program}>)
+  endif()
+  add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/run-isolated ${program} ${T_COMMAND})
   set_tests_properties(${name} PROPERTIES LABELS e2e SKIP_RETURN_CODE 77 RUN_SERIAL TRUE
     ENVIRONMENT "QT_QPA_PLATFORM=xcb;${T_ENVIRONMENT}")
 endfunction()
