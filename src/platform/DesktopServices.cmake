@@ -8,6 +8,7 @@ add_library(karvenlo_platform_desktop STATIC
   WinWindow.cpp
   WinKeyboard.cpp
   WinProcess.cpp
+  WineProcess.cpp
   WinCom.cpp
   WScriptShell.cpp
 )

@@ -4,6 +4,7 @@
 
 #include "platform/AnsiCodePage.h"
 #include "platform/KernelObject.h"
+#include "platform/WineProcess.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -26,24 +28,44 @@ const std::filesystem::path kProcRoot = "/proc";
 
 std::filesystem::path ProcessFolder(DWORD pid) { return kProcRoot / std::to_string(pid); }
 
-// The target of /proc/<pid>/exe; sets errno and gives nothing on failure.
+// The target of /proc/<pid>/exe, in the file system's encoding; sets errno
+// and gives nothing on failure.
 bool ReadExecutableLink(DWORD pid, std::string& target) {
   char path[PATH_MAX];
   const std::string link = (ProcessFolder(pid) / "exe").string();
   const ssize_t length = readlink(link.c_str(), path, sizeof path);
   if (length < 0) return false;
-  target = FileSystemToAnsi({path, static_cast<size_t>(length)});
+  target.assign(path, static_cast<size_t>(length));
   return true;
 }
 
 std::string ExecutableFileName(DWORD pid) {
   std::string target;
-  if (ReadExecutableLink(pid, target)) return std::filesystem::path(target).filename().string();
+  if (ReadExecutableLink(pid, target)) {
+    // Every Wine process has Wine's loader for its executable; Windows would
+    // list it under the name of the program it runs.
+    if (wine::IsWineLoader(target)) {
+      const std::string imageName = wine::ImageName(pid);
+      if (!imageName.empty()) return FileSystemToAnsi(imageName);
+    }
+    return FileSystemToAnsi(std::filesystem::path(target).filename().string());
+  }
   // Kernel threads, zombies and processes we may not inspect keep only comm.
   std::ifstream comm(ProcessFolder(pid) / "comm");
   std::string name;
   std::getline(comm, name);
   return FileSystemToAnsi(name);
+}
+
+// The main module's path: the executable, or for a Wine process the image
+// file Wine runs; nothing, with errno set, when it cannot be read.
+std::optional<std::string> MainModulePath(DWORD pid) {
+  std::string path;
+  if (!ReadExecutableLink(pid, path)) return std::nullopt;
+  if (!wine::IsWineLoader(path)) return path;
+  const auto image = wine::ImagePath(pid);
+  if (!image) errno = ENOENT;
+  return image;
 }
 
 // Parent id and thread count: fields 4 and 20 of /proc/<pid>/stat, counted
@@ -179,11 +201,12 @@ DWORD GetModuleFileNameExA(HANDLE hProcess, HMODULE hModule, LPSTR lpFilename, D
     SetLastError(hModule != nullptr ? ERROR_INVALID_HANDLE : ERROR_INSUFFICIENT_BUFFER);
     return 0;
   }
-  std::string path;
-  if (!ReadExecutableLink(process->Pid(), path)) {
+  const auto unixPath = MainModulePath(process->Pid());
+  if (!unixPath) {
     SetLastError(errno == EACCES || errno == EPERM ? ERROR_ACCESS_DENIED : ERROR_PARTIAL_COPY);
     return 0;
   }
+  const std::string path = FileSystemToAnsi(*unixPath);
   // Windows cuts the path to the buffer and still terminates it.
   const DWORD kept = static_cast<DWORD>(std::min<size_t>(path.size(), nSize - 1));
   std::memcpy(lpFilename, path.data(), kept);

@@ -5,7 +5,9 @@
 // /proc in ascending id, szExeFile being the last component of its
 // /proc/<pid>/exe link, else its comm; OpenProcess and GetModuleFileNameExA
 // for the main module's full path, failing with Windows' error numbers when
-// the process does not exist or may not be inspected; GetSystemDirectoryA;
+// the process does not exist or may not be inspected. A program run by Wine
+// is listed under its Windows image name and its main module is its image
+// file, as Windows would show it (WineProcess.h). GetSystemDirectoryA;
 // GetCurrentProcessId. Snapshot and process handles are closed with
 // CloseHandle.
 // Cannot: Linux has no system folder in Windows' sense; GetSystemDirectoryA

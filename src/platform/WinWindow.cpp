@@ -2,12 +2,14 @@
 // what they cannot is told in WinWindow.h.
 #include "platform/WinWindow.h"
 
+#include "platform/WineProcess.h"
 #include "platform/X11Connection.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -110,6 +112,29 @@ std::optional<std::string> TitleOf(Display* display, Window window) {
   return title;
 }
 
+// A window that Wine (or Proton) made for a Windows program. Its Win32
+// class name never reaches X11: Wine names the window's WM_CLASS after the
+// image ("fallout4.exe"), Proton after the Steam game ("steam_app_377160").
+// Either of those, or a _NET_WM_PID naming a process that Wine's loader
+// runs, marks the window.
+bool IsWineWindow(Display* display, Window window) {
+  XClassHint hint{};
+  if (XGetClassHint(display, window, &hint) != 0) {
+    const std::string name = hint.res_name != nullptr ? hint.res_name : "";
+    const std::string className = hint.res_class != nullptr ? hint.res_class : "";
+    if (hint.res_name != nullptr) XFree(hint.res_name);
+    if (hint.res_class != nullptr) XFree(hint.res_class);
+    for (const std::string& item : {name, className}) {
+      std::string lower = item;
+      std::transform(lower.begin(), lower.end(), lower.begin(),
+                     [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+      if (lower.ends_with(".exe") || lower.starts_with("steam_app_")) return true;
+    }
+  }
+  const auto pid = ReadCardinalProperty(display, window, "_NET_WM_PID", XA_CARDINAL);
+  return pid && wine::RunsUnderWine(static_cast<DWORD>(*pid));
+}
+
 bool Matches(const std::optional<std::string>& value, LPCSTR wanted) {
   return wanted == nullptr || (value.has_value() && *value == wanted);
 }
@@ -170,7 +195,11 @@ HWND FindWindowExA(HWND hWndParent, HWND hWndChildAfter, LPCSTR lpszClass, LPCST
       searching = candidate == WindowOf(hWndChildAfter) || child == WindowOf(hWndChildAfter);
       continue;
     }
-    if (Matches(ClassNameOf(display, candidate), lpszClass) && Matches(TitleOf(display, candidate), lpszWindow)) {
+    if (!Matches(TitleOf(display, candidate), lpszWindow)) continue;
+    // The class of a Wine window cannot be read, so its title alone has to
+    // name it; helper windows of Wine (IME, desktop) have other titles.
+    if (Matches(ClassNameOf(display, candidate), lpszClass) ||
+        (lpszWindow != nullptr && IsWineWindow(display, candidate))) {
       return HandleOf(candidate);
     }
   }

@@ -1,7 +1,8 @@
 // Window and thread services of Windows (user32, kernel32) on X11.
 //
 // Reproduces: FindWindowExA over the top-level windows (matched by WM_CLASS
-// class and by title), GetCurrentThreadId, GetWindowThreadProcessId,
+// class and by title; a window of a Windows program run by Wine or Proton,
+// whose Win32 class X11 never sees, by its title alone), GetCurrentThreadId, GetWindowThreadProcessId,
 // SetActiveWindow and SetForegroundWindow (raise and give the keyboard
 // focus). A window handle carries the X11 window id.
 // Cannot: AttachThreadInput has no input queues to join here (see
@@ -17,8 +18,9 @@ namespace win {
 // The first window among the children of hWndParent (0: the top-level
 // windows, including those a window manager has reparented into its frames)
 // after hWndChildAfter (0: from the first) whose class and title equal the
-// given ones; a null class or title matches any. 0 when none matches or
-// there is no display.
+// given ones; a null class or title matches any. A window that Wine made
+// matches any class when a title is given and equals its own. 0 when none
+// matches or there is no display.
 HWND FindWindowExA(HWND hWndParent, HWND hWndChildAfter, LPCSTR lpszClass, LPCSTR lpszWindow);
 
 DWORD GetCurrentThreadId();
