@@ -67,8 +67,9 @@ def windows_path(unix_path):
     return "Z:" + unix_path.replace("/", "\\")
 
 
-class WineGame:
-    """The Win32 stand-in in <root>/游戏 机, started in one of four ways."""
+class WineGame(road_test.Game):
+    """The Win32 stand-in in <root>/游戏 机, started in one of four ways; its
+    log and command file are read as the native stand-in's are."""
 
     def __init__(self, root, start_style):
         self.folder = os.path.join(root, GAME_FOLDER_NAME)
@@ -87,19 +88,8 @@ class WineGame:
         os.symlink(self.folder, self.drive_c_link)
         return "C:\\" + name
 
-    def lines(self):
-        try:
-            with open(self.log_path, encoding="utf-8") as log:
-                return log.read().splitlines()
-        except FileNotFoundError:
-            return []
-
     def keys(self):
         return [line for line in self.lines() if line.startswith(("down ", "up "))]
-
-    def command_file(self):
-        with open(os.path.join(self.folder, "JX"), "rb") as file:
-            return file.read()
 
     def stop(self):
         # Ends every process of the prefix, a launcher's child included.
