@@ -2,12 +2,13 @@
 // main window, set against the record-database engine's bare pass over the
 // same file and against SQLite scanning the same rows. Run by hand, e.g.
 //   karvenlo_catalogue_bench --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
-// It writes Data/WEAP.esm and Data/SPEL.esm beside itself (its run directory)
+// It writes Data/WEAP.esm, Data/SPEL.esm and Data/MISC.esm beside itself (its run directory)
 // and removes them at the end.
 #include "app/MainForm.h"
 #include "app/MainWindowLifetime.h"
 #include "bench/catalogue/BenchCatalogue.h"
 #include "bench/catalogue/EngineBarePass.h"
+#include "bench/catalogue/ListBench.h"
 #include "bench/catalogue/RatioSummary.h"
 #include "bench/catalogue/SqliteScan.h"
 #include "catalogue/CatalogueLoader.h"
@@ -87,7 +88,8 @@ void BenchSqlite(benchmark::State& state, benchcat::SqliteCatalogue& sqlite, con
 bool WriteRunDirectoryCatalogues(const std::vector<CatalogueRow>& rows) {
   std::filesystem::create_directories(std::filesystem::path(CatalogueFilePath(kWeapons)).parent_path());
   return benchcat::WriteCatalogueFile(rows, CatalogueFilePath(kWeapons), CataloguePassword()) &&
-         benchcat::WriteCatalogueFile({}, CatalogueFilePath(kSpells), CataloguePassword());
+         benchcat::WriteCatalogueFile({}, CatalogueFilePath(kSpells), CataloguePassword()) &&
+         benchcat::WriteListBenchCatalogue();
 }
 
 void RemoveRunDirectoryCatalogues() {
@@ -95,6 +97,7 @@ void RemoveRunDirectoryCatalogues() {
   const std::filesystem::path weapons(CatalogueFilePath(kWeapons));
   std::filesystem::remove(weapons, ignored);
   std::filesystem::remove(std::filesystem::path(CatalogueFilePath(kSpells)), ignored);
+  benchcat::RemoveListBenchCatalogue();
   std::filesystem::remove(weapons.parent_path(), ignored);  // only if nothing else is left in it
 }
 
@@ -142,6 +145,7 @@ int RunBenchmarks(const std::vector<CatalogueRow>& rows) {
   benchmark::RegisterBenchmark(kSqliteScan.c_str(), BenchSqlite, std::ref(sqlite), sqliteFilter)
       ->Unit(benchmark::kMillisecond)
       ->UseRealTime();
+  benchcat::RegisterListBenchmarks();
 
   benchcat::RatioSummary summary;
   benchmark::RunSpecifiedBenchmarks(&summary);
