@@ -77,10 +77,16 @@ void SuperlistboxModel::setCell(int row, int column, const Text& text, bool show
 
 Text SuperlistboxModel::cell(int row, int column) const
 {
+    return storedCell(row, column);
+}
+
+const Text& SuperlistboxModel::storedCell(int row, int column) const
+{
+    static const Text unwritten;
     if (row < 0 || row >= storedRowCount() || column < 0 || column >= columnCount())
-        return {};
+        return unwritten;
     const auto& cells = rows_[static_cast<std::size_t>(row)];
-    return column < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(column)] : Text();
+    return column < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(column)] : unwritten;
 }
 
 void SuperlistboxModel::removeAllRows()

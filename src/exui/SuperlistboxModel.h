@@ -39,6 +39,8 @@ public:
     void showPendingRows();
     void setCell(int row, int column, const Text& text, bool show);
     Text cell(int row, int column) const;
+    // The stored text itself, for drawing a cell without copying it.
+    const Text& storedCell(int row, int column) const;
     void removeAllRows();
 
 private:

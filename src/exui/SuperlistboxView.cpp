@@ -39,10 +39,14 @@ public:
         } else if (index.row() == view_.hoveredRow())
             painter->fillRect(option.rect, skin::kListHoverRow);
         const ListColumn& column = model_.column(index.column());
+        const QRect area = TextArea(option.rect);
+        // Only what fits is converted and drawn: a cell may hold megabytes,
+        // and every hover repaints its row.
+        const QString shown = ElidedToWidth(model_.storedCell(index.row(), index.column()), column.cellFont,
+                                            area.width());
         painter->save();
         painter->setClipRect(option.rect);
-        DrawFontText(*painter, TextArea(option.rect), kTextFlags, index.data().toString(), column.cellFont,
-                     column.cellColour);
+        DrawFontText(*painter, area, kTextFlags, shown, column.cellFont, column.cellColour);
         painter->restore();
     }
 

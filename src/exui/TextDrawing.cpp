@@ -4,6 +4,7 @@
 #include "runtime/GbkCodec.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGraphicsDropShadowEffect>
 #include <QPainter>
 #include <QWidget>
@@ -27,6 +28,26 @@ void SubstituteMissingFaceOnce()
     (void)done;
 }
 
+// Measuring is cheap only for a short text (QFontMetrics::elidedText lays
+// out all it is given), so a text is cut before it is measured. No glyph
+// that shows is narrower than a pixel, so a line of width pixels holds at
+// most width characters: a head of that many characters, plus one, is all
+// that can show.
+constexpr int kCharactersPerPixel = 1;
+constexpr QChar kEllipsis(0x2026);
+
+// The byte length of the first count characters of a GBK text; a lead byte
+// keeps the byte after it, so a double-byte character is never split.
+std::size_t HeadLength(std::string_view gbk, std::size_t count)
+{
+    std::size_t end = 0;
+    for (std::size_t characters = 0; characters < count && end < gbk.size(); ++characters) {
+        const auto byte = static_cast<unsigned char>(gbk[end]);
+        end += byte >= 0x81 && byte <= 0xFE && end + 1 < gbk.size() ? 2 : 1;
+    }
+    return end;
+}
+
 } // namespace
 
 QString ToQString(const Text& gbk)
@@ -47,6 +68,18 @@ QFont ToQFont(const FontValue& font)
     qfont.setBold(font.style == kStyleBold);
     qfont.setStyleStrategy(QFont::PreferAntialias);
     return qfont;
+}
+
+QString ElidedToWidth(std::string_view gbk, const FontValue& font, int width)
+{
+    const auto bound = static_cast<std::size_t>(qMax(0, width)) * kCharactersPerPixel + 1;
+    const std::size_t head = HeadLength(gbk, bound);
+    QString text = ToQString(Text(gbk.substr(0, head)));
+    // A cut text that happens to fit still ends in the ellipsis, since more
+    // of it follows.
+    if (head < gbk.size())
+        text += kEllipsis;
+    return QFontMetrics(ToQFont(font)).elidedText(text, Qt::ElideRight, qMax(0, width));
 }
 
 void DrawFontText(QPainter& painter, const QRect& rect, int flags, const QString& text, const FontValue& font,

@@ -9,6 +9,8 @@
 #include <QRect>
 #include <QString>
 
+#include <string_view>
+
 class QPainter;
 class QWidget;
 
@@ -21,6 +23,12 @@ Text ToText(const QString& text);
 // The Qt font of a font value. "微软雅黑" is asked for by name; where it is not
 // installed a Chinese sans face of the same kind stands in.
 QFont ToQFont(const FontValue& font);
+
+// What of a GBK text shows on one line of width pixels in font: the whole
+// text when it fits, else its head with an ellipsis at the right. Only a
+// head of the text is converted and measured, so a text of many megabytes
+// costs what a short one does.
+QString ElidedToWidth(std::string_view gbk, const FontValue& font, int width);
 
 // flags: Qt::Alignment and Qt::TextFlag values, as for QPainter::drawText.
 void DrawFontText(QPainter& painter, const QRect& rect, int flags, const QString& text, const FontValue& font,

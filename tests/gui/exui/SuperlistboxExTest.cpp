@@ -4,10 +4,12 @@
 
 #include "exui/Colour.h"
 #include "exui/SuperlistboxEx.h"
+#include "exui/TextDrawing.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
@@ -72,6 +74,63 @@ int SelectedRowCount(const SuperlistboxEx& list)
     return static_cast<int>(list.view()->selectionModel()->selectedRows().size());
 }
 
+// A paint device that draws nothing and keeps every text handed to its
+// engine, so a test sees exactly what a repaint asks to be drawn.
+class TextRecorder : public QPaintDevice {
+public:
+    explicit TextRecorder(QSize size) : size_(size) {}
+
+    QPaintEngine* paintEngine() const override { return &engine_; }
+    QString drawnText() const { return engine_.texts.join(QString()); }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth: return size_.width();
+        case PdmHeight: return size_.height();
+        case PdmDepth: return 32;
+        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
+        default: return QPaintDevice::metric(metric);
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        Engine() : QPaintEngine(AllFeatures) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawRects(const QRectF*, int) override {}
+        void drawLines(const QLineF*, int) override {}
+        void drawTextItem(const QPointF&, const QTextItem& item) override { texts << item.text(); }
+        Type type() const override { return User; }
+
+        QStringList texts;
+    };
+
+    mutable Engine engine_;
+    QSize size_;
+};
+
+// What one repaint of the list's cells asks to be drawn.
+QString DrawnCellText(const SuperlistboxEx& list)
+{
+    QWidget* viewport = list.view()->viewport();
+    TextRecorder recorder(viewport->size());
+    viewport->render(&recorder);
+    return recorder.drawnText();
+}
+
+const QChar kEllipsis(0x2026);
+
 } // namespace
 
 class SuperlistboxExTest : public QObject {
@@ -95,6 +154,8 @@ private slots:
     void scrollsBothWays();
     void invalidGbkShowsReplacementCharacter_data();
     void invalidGbkShowsReplacementCharacter();
+    void cellDrawsOnlyWhatFitsAndKeepsItsTextWhole_data();
+    void cellDrawsOnlyWhatFitsAndKeepsItsTextWhole();
 
 private:
     QWidget* window_ = nullptr;
@@ -308,6 +369,49 @@ void SuperlistboxExTest::invalidGbkShowsReplacementCharacter()
     QCOMPARE(list_->view()->model()->index(0, 4).data().toString(), shown);
     QCOMPARE(exui_qubiaoti_SuperlistboxEx(list_, 1, 5), bytes.toStdString());  // kept as given
     QCOMPARE(ShownRows(*list_), 2);
+}
+
+void SuperlistboxExTest::cellDrawsOnlyWhatFitsAndKeepsItsTextWhole_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("unit");   // the cell holds this, repeated
+    QTest::addColumn<int>("repeats");
+    QTest::addColumn<bool>("elided");
+
+    QTest::newRow("a name that fits") << 5 << QString::fromUtf8("激光步枪") << 1 << false;
+    QTest::newRow("a code wider than its column") << 1 << QString("W") << 40 << true;
+    QTest::newRow("20 MB of double-byte text") << 5 << QString::fromUtf8("中") << 10'000'000 << true;
+    QTest::newRow("20 MB of ASCII in the narrowest column") << 1 << QString("i") << 20'000'000 << true;
+}
+
+void SuperlistboxExTest::cellDrawsOnlyWhatFitsAndKeepsItsTextWhole()
+{
+    QFETCH(int, column);
+    QFETCH(QString, unit);
+    QFETCH(int, repeats);
+    QFETCH(bool, elided);
+
+    Text text;
+    const Text gbkUnit = exui::ToText(unit);
+    text.reserve(gbkUnit.size() * static_cast<std::size_t>(repeats));
+    for (int i = 0; i < repeats; ++i)
+        text += gbkUnit;
+    const int row = exui_charuxiangmu_SuperlistboxEx(list_, exui::kAppend, false);
+    exui_zhibiaoti_SuperlistboxEx(list_, row, column, text, false);
+    exui_shuaxin_SuperlistboxEx(list_, 0);
+
+    // Drawn twice, shadow and text; an elided one is no wider than its
+    // column allows and never breaks a double-byte character.
+    const QString drawn = DrawnCellText(*list_);
+    if (!elided) {
+        QCOMPARE(drawn, unit + unit);
+    } else {
+        QCOMPARE(drawn.count(kEllipsis), 2);
+        QVERIFY(drawn.startsWith(unit));
+        QVERIFY(drawn.size() <= 2 * list_->columnWidth(column));
+        QVERIFY(!drawn.contains(QChar(0xFFFD)));
+    }
+    QVERIFY(exui_qubiaoti_SuperlistboxEx(list_, row, column) == text);  // kept whole
 }
 
 QTEST_MAIN(SuperlistboxExTest)
