@@ -6,13 +6,12 @@
 #include "catalogue/CataloguePassword.h"
 #include "catalogue/CurrentCategory.h"
 #include "runtime/GbkCodec.h"
+#include "tests/support/QueuedInput.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QTableView>
-#include <QWindow>
 #include <benchmark/benchmark.h>
-#include <qpa/qwindowsysteminterface.h>
 
 #include <filesystem>
 #include <string>
@@ -74,39 +73,18 @@ void BenchRepaint(benchmark::State& state, bool hugeCell) {
   for (auto _ : state) cells->repaint();
 }
 
-// Keys as the window system hands them over, queued before the event loop
-// looks at any of them (as when typing outpaces a load).
-void QueueKeystrokes(QWindow* window, const QString& typed) {
-  for (const QChar c : typed) {
-    const int key = c.toUpper().unicode();
-    const Qt::KeyboardModifiers modifiers = c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
-    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-      QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(window, type, key,
-                                                                                           modifiers, QString(c));
-    }
-  }
-}
-
-void DispatchEverythingQueued() {
-  do {
-    QCoreApplication::processEvents();
-  } while (QWindowSystemInterface::windowSystemEventsQueued() > 0);
-  QCoreApplication::processEvents();  // what the last input posted
-}
-
 void BenchKeystrokes(benchmark::State& state, const QString& typed) {
   MainForm& form = MainWindow();
   currentCategory = kLargeCategory;
   form.window->activateWindow();
   form.searchBox->line()->setFocus();
-  QWindow* window = form.window->windowHandle();
   LoadCounter counter;
   for (auto _ : state) {
     state.PauseTiming();
     form.searchBox->setContent(Text());  // raises no change event
     state.ResumeTiming();
-    QueueKeystrokes(window, typed);
-    DispatchEverythingQueued();
+    QueueKeystrokes(form.window, typed);
+    DispatchQueuedInput();
   }
   state.counters["loads"] = benchmark::Counter(counter.loads(), benchmark::Counter::kAvgIterations);
   state.counters["rows"] = form.objectList->rowCount();

@@ -7,6 +7,7 @@
 #include "app/MainWindowLayout.h"
 #include "app/WindowHandlers.h"
 #include "catalogue/CategoryTable.h"
+#include "exui/CoalescedChanges.h"
 #include "runtime/GbkCodec.h"
 
 #include <QApplication>
@@ -54,7 +55,9 @@ exui::ControlEx* CreateControl(const ControlLayout& layout, QWidget* window) {
     }
     case ControlKind::Editbox: {
       auto* box = new exui::EditboxEx(window);
-      if (layout.handler != nullptr) QObject::connect(box, &exui::EditboxEx::changed, box, layout.handler);
+      // A change handler reloads the list: changes that newer ones replace
+      // while typing outpaces it are skipped.
+      if (layout.handler != nullptr) new exui::CoalescedChanges(*box, layout.handler);
       return box;
     }
     case ControlKind::WindowSkin:

@@ -11,6 +11,7 @@
 #include "runtime/RunDirectory.h"
 #include "runtime/ScreenHooks.h"
 #include "tests/support/CatalogueFixture.h"
+#include "tests/support/QueuedInput.h"
 
 #include <QInputMethodEvent>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include <QtTest>
 
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -89,6 +91,20 @@ class MainWindowTest : public QObject {
     const QRect cell = view->visualRect(view->model()->index(row - 1, 0));
     QTest::mousePress(view->viewport(), button, {}, cell.center());
     QTest::mouseRelease(view->viewport(), button, {}, cell.center());
+  }
+
+  // Every load of the list begins by emptying it: one reset of its model.
+  int loadsDuring(const std::function<void()>& input) {
+    int loads = 0;
+    const auto counting = QObject::connect(list()->view()->model(), &QAbstractItemModel::modelReset, [&] { ++loads; });
+    input();
+    QObject::disconnect(counting);
+    return loads;
+  }
+
+  void focusSearchBox() {
+    form().window->activateWindow();
+    form().searchBox->line()->setFocus();
   }
 
   QStringList actionCaptions() {
@@ -294,6 +310,56 @@ class MainWindowTest : public QObject {
     pressRow(1);
     clickCategory("WEAP");
     QCOMPARE(list()->currentRow(), 0);
+  }
+
+  void keystrokesQueuedTogetherLoadOnceForTheFinalText_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("then");  // input queued after the keys
+    QTest::addColumn<QStringList>("edids");
+    QTest::addColumn<int>("currentRow");
+    QTest::addColumn<int>("loads");
+    const QStringList iron{"TireIron"};
+    QTest::newRow("a single keystroke") << "o" << "" << QStringList{"TireIron", "misc_iron_skillet", "PowerFist"} << 0 << 1;
+    QTest::newRow("four keystrokes") << "Iron" << "" << iron << 0 << 1;
+    QTest::newRow("a backspace among them") << "Irox\b" << "" << iron << 0 << 1;
+    QTest::newRow("then a press on a row of the new list") << "Iron" << "press row 1" << iron << 1 << 1;
+    QTest::newRow("then a category button") << "Iron" << "click BOOK" << QStringList{"BookA"} << 0 << 2;
+  }
+
+  void keystrokesQueuedTogetherLoadOnceForTheFinalText() {
+    QFETCH(QString, typed);
+    QFETCH(QString, then);
+    QFETCH(QStringList, edids);
+    QFETCH(int, currentRow);
+    QFETCH(int, loads);
+    clickCategory("WEAP");
+    focusSearchBox();
+    const int loaded = loadsDuring([&] {
+      QueueKeystrokes(form().window, typed);
+      if (then == "press row 1") {
+        QTableView* view = list()->view();
+        QueueLeftClick(view->viewport(), view->visualRect(view->model()->index(0, 0)).center());
+      } else if (then == "click BOOK") {
+        exui::ButtonEx* books = form().categoryButtons[2];
+        QueueLeftClick(books, books->rect().center());
+      }
+      DispatchQueuedInput();
+    });
+    QCOMPARE(column(4), edids);
+    QCOMPARE(list()->currentRow(), currentRow);
+    QCOMPARE(loaded, loads);
+    QVERIFY(boxes.empty());
+  }
+
+  void queuedKeystrokesReportAMissingCatalogueOnce() {
+    clickCategory("NPC_");
+    boxes.clear();
+    focusSearchBox();
+    QueueKeystrokes(form().window, "abc");
+    DispatchQueuedInput();
+    QCOMPARE(Q(form().searchBox->content()), QString("abc"));
+    QCOMPARE(boxes.size(), size_t{1});
+    QCOMPARE(boxes[0].text, QString("读取数据[NPC_]失败，数据库文件丢失！"));
   }
 
   void escapeLeavesTheWindowOpen() {

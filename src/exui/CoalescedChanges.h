@@ -1,0 +1,51 @@
+// An edit box's change events for a handler that is slow, such as one that
+// reloads a list on every change. The program has one thread and no timers,
+// so while a handler runs, further keystrokes wait in the window system's
+// queue; run one by one, each would cost a whole reload of its own.
+//
+// A change made while no keystroke waits reaches the handler at once, inside
+// its editing step, as a plain connection would. A change made while another
+// keystroke already waits is held: the box's next change replaces it, and it reaches
+// the handler only when nothing newer came, which is
+//   - before any input for another control is delivered (a press on the
+//     list, a click on a button), so the handler still runs before whatever
+//     followed the change, and sees the same state it would have seen; or
+//   - when the event loop comes back to its posted events, after the waiting
+//     input has been delivered.
+// So only changes that a newer change of the same box replaced are skipped,
+// and the latest change always reaches the handler.
+//
+// On Qt the waiting keystrokes are those in the window system's queue of
+// events not yet delivered; on Windows they would be the thread's queued key
+// messages (GetQueueStatus(QS_KEY)).
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+namespace exui {
+
+class EditboxEx;
+
+class CoalescedChanges : public QObject {
+    Q_OBJECT
+public:
+    // Owned by the box; the handler runs for the box's changes from now on.
+    CoalescedChanges(EditboxEx& box, std::function<void()> handler);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void customEvent(QEvent* event) override;
+
+private:
+    void boxChanged();
+    void handOver();
+    bool isTheBox(const QObject* object) const;
+
+    EditboxEx& box_;
+    std::function<void()> handler_;
+    bool held_ = false;
+};
+
+} // namespace exui

@@ -1,0 +1,19 @@
+// Input handed to the window system's queue, as when the user types or
+// clicks faster than the program handles it: nothing is delivered until the
+// event loop runs, and then it all arrives in order.
+#pragma once
+
+#include <QPoint>
+#include <QString>
+
+class QWidget;
+
+// A press and a release per character, for the window of the focus widget.
+// "\b" is Backspace.
+void QueueKeystrokes(QWidget* window, const QString& typed);
+
+// A left press and release at a point of widget.
+void QueueLeftClick(QWidget* widget, QPoint at);
+
+// Delivers everything queued, and whatever that input posted in turn.
+void DispatchQueuedInput();
