@@ -1,6 +1,11 @@
-// How one fuzz input holds both files: a 4-byte little-endian length n, then
-// the database file's n bytes (fewer if the input ends), then the memo
-// file's bytes. An input shorter than 4 bytes is a database file alone.
+// How one fuzz input holds both files: a 4-byte little-endian length n, one
+// byte s for the database file's length, then the database file's n bytes
+// (fewer if the input ends), then the memo file's bytes. An input shorter
+// than 5 bytes is a database file alone.
+//
+// s from 1 to kLargestSparseShift makes the database file 2^s bytes long
+// when that is more than its bytes: a sparse file whose hole reads as zeros,
+// so a few bytes describe records far apart or a field as wide as the file.
 #pragma once
 
 #include <cstddef>
@@ -9,22 +14,42 @@
 
 inline constexpr const char* kFuzzPassword = "fuzzpass";
 
+// 4 MiB: 500 times what fits in an input, so that a field table, a field or
+// the records of a file can lie far beyond its bytes; small enough that an
+// engine reading such a table or field whole still takes well under a second
+// per input, keeping the fuzzer's pace and memory steady.
+inline constexpr int kLargestSparseShift = 22;
+
 struct FuzzFiles {
   std::string data;
   std::string memo;
+  int sparseShift = 0;  // 0: the database file is just its bytes
+
+  std::uint64_t DataLength() const {
+    const std::uint64_t sparse = sparseShift > 0 ? std::uint64_t{1} << sparseShift : 0;
+    return sparse > data.size() ? sparse : data.size();
+  }
 };
 
+inline constexpr std::size_t kFuzzHeaderSize = 5;
+
 inline FuzzFiles SplitFuzzInput(const std::uint8_t* bytes, std::size_t size) {
-  if (size < 4) return {std::string(reinterpret_cast<const char*>(bytes), size), {}};
+  if (size < kFuzzHeaderSize) {
+    return {std::string(reinterpret_cast<const char*>(bytes), size), {}};
+  }
   const std::size_t length = std::size_t{bytes[0]} | std::size_t{bytes[1]} << 8 | std::size_t{bytes[2]} << 16 |
                              std::size_t{bytes[3]} << 24;
-  const std::size_t dataSize = length < size - 4 ? length : size - 4;
-  const char* rest = reinterpret_cast<const char*>(bytes + 4);
-  return {std::string(rest, dataSize), std::string(rest + dataSize, size - 4 - dataSize)};
+  const int shift = bytes[4];
+  const std::size_t rest = size - kFuzzHeaderSize;
+  const std::size_t dataSize = length < rest ? length : rest;
+  const char* first = reinterpret_cast<const char*>(bytes + kFuzzHeaderSize);
+  return {std::string(first, dataSize), std::string(first + dataSize, rest - dataSize),
+          shift <= kLargestSparseShift ? shift : 0};
 }
 
 inline std::string JoinFuzzInput(const FuzzFiles& files) {
-  std::string input(4, '\0');
+  std::string input(kFuzzHeaderSize, '\0');
   for (int n = 0; n < 4; ++n) input[n] = static_cast<char>(files.data.size() >> (8 * n));
+  input[4] = static_cast<char>(files.sparseShift);
   return input + files.data + files.memo;
 }

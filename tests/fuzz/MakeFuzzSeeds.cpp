@@ -1,20 +1,35 @@
-// make_fuzz_seeds <folder>: a small seed corpus for the database fuzzer,
-// written with the database writer: well-formed files of every field type,
-// memo chains over several blocks, and the damage the open procedure repairs.
+// make_fuzz_seeds <folder>: the seeds of the database fuzzer, written with the
+// database writer: well-formed files of every field type, memo chains over
+// several blocks, the damage the open procedure repairs, and the hostile
+// shapes a few bytes can describe (a huge field count, a text field
+// gigabytes wide, records far apart in a sparse file, memo links past the
+// memo file's end, counts larger than the files hold).
 #include "FuzzInput.h"
+#include "database/ByteOrder.h"
 #include "tools/dbwriter/DatabaseWriter.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <limits>
 
-using dbformat::FieldType;
+using namespace dbformat;
 using dbwriter::DatabaseSpec;
 
 namespace {
 
-DatabaseSpec TextSpec(const std::string& password) {
+constexpr std::int32_t kLargestInt32 = std::numeric_limits<std::int32_t>::max();
+
+// A seed as plain images; enciphered with kFuzzPassword when it has one.
+struct Seed {
+  dbwriter::Images images;
+  bool enciphered = false;
+  int sparseShift = 0;
+};
+
+DatabaseSpec TextSpec(const std::string& password = "") {
   DatabaseSpec spec;
   spec.password = password;
   spec.fields = {{"Num", FieldType::Text, 4}, {"EDID", FieldType::Text, 12}, {"Name", FieldType::Text, 16}};
@@ -22,7 +37,7 @@ DatabaseSpec TextSpec(const std::string& password) {
   return spec;
 }
 
-DatabaseSpec EveryTypeSpec(const std::string& password) {
+DatabaseSpec EveryTypeSpec(const std::string& password = "") {
   DatabaseSpec spec;
   spec.password = password;
   spec.fields = {{"B", FieldType::Byte},     {"S", FieldType::Short},          {"I", FieldType::Integer},
@@ -36,6 +51,34 @@ DatabaseSpec EveryTypeSpec(const std::string& password) {
   spec.records.push_back({{}, true});
   return spec;
 }
+constexpr std::size_t kEveryTypeMemoField = 11;
+
+// The four records of TextSpec spread over the largest sparse file.
+constexpr std::int32_t kFarApart = ((1 << kLargestSparseShift) - 1024) / 4;
+
+Seed Plain(const DatabaseSpec& spec) { return {dbwriter::BuildImages(spec), !spec.password.empty()}; }
+
+// Changes the plain database image of spec before it is stored.
+Seed Patched(const DatabaseSpec& spec, const std::function<void(std::string& data)>& patch, int sparseShift = 0) {
+  Seed seed = Plain(spec);
+  patch(seed.images.data);
+  seed.sparseShift = sparseShift;
+  return seed;
+}
+
+std::size_t DescriptorOffset(std::size_t field) { return kDescriptorsOffset + field * kDescriptorSize; }
+
+// Where field's value lies in the first record of a plain image.
+std::size_t FirstRecordFieldOffset(const std::string& data, std::size_t field) {
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(data.data());
+  const auto fieldCount = static_cast<std::size_t>(ReadInt32(bytes + kFieldCountOffset));
+  return DescriptorOffset(fieldCount) +
+         static_cast<std::size_t>(ReadInt32(bytes + DescriptorOffset(field) + kDescriptorFieldOffset));
+}
+
+void SetWidth(std::string& data, std::size_t field, std::int32_t width) {
+  dbwriter::PutInt32(data, DescriptorOffset(field) + kDescriptorWidthOffset, width);
+}
 
 }  // namespace
 
@@ -46,36 +89,94 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path folder = argv[1];
   std::filesystem::create_directories(folder);
-  const std::pair<const char*, std::function<dbwriter::Images()>> seeds[] = {
-      {"text-plain", [] { return dbwriter::BuildImages(TextSpec("")); }},
-      {"text-enciphered", [] { return dbwriter::BuildImages(TextSpec(kFuzzPassword)); }},
-      {"every-type-plain", [] { return dbwriter::BuildImages(EveryTypeSpec("")); }},
-      {"every-type-enciphered", [] { return dbwriter::BuildImages(EveryTypeSpec(kFuzzPassword)); }},
-      {"short-last-record",
-       [] {
-         dbwriter::Images images = dbwriter::BuildImages(TextSpec(""));
-         images.data.resize(images.data.size() - 10);
-         return images;
-       }},
+  const std::pair<const char*, std::function<Seed()>> seeds[] = {
+      {"text-plain", [] { return Plain(TextSpec()); }},
+      {"text-enciphered", [] { return Plain(TextSpec(kFuzzPassword)); }},
+      {"every-type-plain", [] { return Plain(EveryTypeSpec()); }},
+      {"every-type-enciphered", [] { return Plain(EveryTypeSpec(kFuzzPassword)); }},
+      {"short-last-record", [] { return Patched(TextSpec(), [](std::string& data) { data.resize(data.size() - 10); }); }},
       {"stray-bytes",
        [] {
-         DatabaseSpec spec = TextSpec("");
+         DatabaseSpec spec = TextSpec();
          spec.trailingBytes = "xyz";
-         return dbwriter::BuildImages(spec);
+         return Plain(spec);
        }},
       {"memo-cycle",
        [] {
-         dbwriter::Images images = dbwriter::BuildImages(EveryTypeSpec(""));
-         dbwriter::PutInt32(images.memo, 4 * dbformat::kMemoBlockSize + dbformat::kMemoNextOffset, 2);
-         return images;
+         Seed seed = Plain(EveryTypeSpec());
+         dbwriter::PutInt32(seed.images.memo, 4 * kMemoBlockSize + kMemoNextOffset, 2);
+         return seed;
+       }},
+      {"memo-used-past-block",
+       [] {
+         Seed seed = Plain(EveryTypeSpec());
+         dbwriter::PutInt32(seed.images.memo, kMemoBlockSize + kMemoUsedOffset, kMemoDataSize + 1);
+         return seed;
+       }},
+      {"memo-link-past-end",
+       [] {
+         Seed seed = Plain(EveryTypeSpec());
+         dbwriter::PutInt32(seed.images.data, FirstRecordFieldOffset(seed.images.data, kEveryTypeMemoField), 1000);
+         return seed;
+       }},
+      {"memo-count-past-end",
+       [] {
+         Seed seed = Plain(EveryTypeSpec());
+         dbwriter::PutInt32(seed.images.memo, kMemoBlockCountOffset, 1000);
+         return seed;
+       }},
+      {"record-count-past-end",
+       [] { return Patched(TextSpec(), [](std::string& data) { dbwriter::PutInt32(data, kRecordCountOffset, 1000000); }); }},
+      {"record-count-negative",
+       [] { return Patched(TextSpec(), [](std::string& data) { dbwriter::PutInt32(data, kRecordCountOffset, -1); }); }},
+      {"record-size-largest",
+       [] {
+         return Patched(TextSpec(), [](std::string& data) { dbwriter::PutInt32(data, kRecordSizeOffset, kLargestInt32); });
+       }},
+      {"field-offset-largest",
+       [] {
+         return Patched(TextSpec(), [](std::string& data) {
+           dbwriter::PutInt32(data, DescriptorOffset(1) + kDescriptorFieldOffset, kLargestInt32);
+         });
+       }},
+      {"field-count-huge",
+       [] {
+         return Patched(TextSpec(), [](std::string& data) { dbwriter::PutInt32(data, kFieldCountOffset, 50000000); },
+                        kLargestSparseShift);
+       }},
+      {"field-table-fills-sparse-file",
+       [] {
+         constexpr auto kFields = static_cast<std::int32_t>(((1u << kLargestSparseShift) - kDescriptorsOffset) / kDescriptorSize);
+         return Patched(TextSpec(), [](std::string& data) { dbwriter::PutInt32(data, kFieldCountOffset, kFields); },
+                        kLargestSparseShift);
+       }},
+      {"text-2gb-wide", [] { return Patched(TextSpec(), [](std::string& data) { SetWidth(data, 2, 2000000000); }); }},
+      {"text-2gb-wide-sparse",
+       [] { return Patched(TextSpec(), [](std::string& data) { SetWidth(data, 2, 2000000000); }, kLargestSparseShift); }},
+      {"text-half-the-sparse-file-wide",
+       [] {
+         return Patched(TextSpec(), [](std::string& data) { SetWidth(data, 2, 1 << (kLargestSparseShift - 1)); },
+                        kLargestSparseShift);
+       }},
+      {"records-far-apart-sparse-plain",
+       [] {
+         return Patched(TextSpec(), [](std::string& data) {
+           dbwriter::PutInt32(data, kRecordSizeOffset, kFarApart);
+         }, kLargestSparseShift);
+       }},
+      {"records-far-apart-sparse-enciphered",
+       [] {
+         return Patched(TextSpec(kFuzzPassword), [](std::string& data) {
+           dbwriter::PutInt32(data, kRecordSizeOffset, kFarApart);
+         }, kLargestSparseShift);
        }},
   };
   for (const auto& [name, build] : seeds) {
-    const dbwriter::Images images = build();
+    const Seed seed = build();
     // Seeds hold the files as stored: enciphered where they have a password.
-    const bool enciphered = std::string(name).find("enciphered") != std::string::npos;
-    const std::string password = enciphered ? kFuzzPassword : "";
-    const FuzzFiles files{dbwriter::Encipher(images.data, password), dbwriter::Encipher(images.memo, password)};
+    const std::string password = seed.enciphered ? kFuzzPassword : "";
+    const FuzzFiles files{dbwriter::Encipher(seed.images.data, password),
+                          dbwriter::Encipher(seed.images.memo, password), seed.sparseShift};
     std::ofstream(folder / name, std::ios::binary) << JoinFuzzInput(files);
   }
   return 0;
