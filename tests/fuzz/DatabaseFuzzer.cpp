@@ -86,8 +86,8 @@ class ScratchFiles {
 // these bounds: a sparse file of millions of records, or of a field megabytes
 // wide, says no more in its thousandth record than in its tenth, and reading
 // them all would make one input cost seconds.
-constexpr std::int64_t kMostFieldReads = 1024;
-constexpr std::int64_t kMostFieldBytes = 1 << 20;
+constexpr std::int64_t kMostFieldReads = 64;
+constexpr std::int64_t kMostFieldBytes = 256 << 10;
 
 void ReadEveryField() {
   const int fields = static_cast<int>(CurrentDatabase()->fields.size());
@@ -131,8 +131,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   // of the two others only the one whose password suits the file's kind
   // (plain or enciphered) gets past the header to the repairs that write.
   for (const bool readOnly : {true, false}) {
+    // Read and write as the program opens its catalogues, with the engine's
+    // locks; read-only without locks (sharing 4), the other way through the
+    // engine and half the system calls.
+    const int sharing = readOnly ? 4 : 1;
     for (const char* password : {"", kFuzzPassword}) {
-      if (OpenDatabase(data, "FUZZ", readOnly, 1, password)) {
+      if (OpenDatabase(data, "FUZZ", readOnly, sharing, password)) {
         Walk();
         CloseDatabase("FUZZ");
       }

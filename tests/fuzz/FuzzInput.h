@@ -14,11 +14,11 @@
 
 inline constexpr const char* kFuzzPassword = "fuzzpass";
 
-// 4 MiB: 500 times what fits in an input, so that a field table, a field or
-// the records of a file can lie far beyond its bytes; small enough that an
-// engine reading such a table or field whole still takes well under a second
-// per input, keeping the fuzzer's pace and memory steady.
-inline constexpr int kLargestSparseShift = 22;
+// 1 MiB: over a hundred times what fits in an input, so that a field table,
+// a field or the records of a file can lie far beyond its bytes; small
+// enough that an engine reading such a table or field whole costs a
+// millisecond, not the fuzzer's pace or memory.
+inline constexpr int kLargestSparseShift = 20;
 
 struct FuzzFiles {
   std::string data;
