@@ -25,12 +25,9 @@ constexpr std::int64_t kLargestUnmeasuredField = 1 << 20;
 // Only a text can be that wide. Its value ends at its first NUL, so it is
 // read this much at a time until the NUL: a 2 GB field that holds a short
 // text (or nothing, in a sparse file) costs one piece, not 2 GB per value.
+// A text without a NUL in its first kLongestValue bytes is refused as a
+// failed read.
 constexpr std::size_t kTextPiece = 64 * 1024;
-
-// And a text without a NUL in its first 64 MiB is refused as a failed read:
-// no catalogue text comes near it (a cell of 20 MB still reads whole), and
-// past it every record of a load would cost its own tens of megabytes.
-constexpr std::int64_t kLongestText = 64 * 1024 * 1024;
 
 int ReadWhole(CipherFile& file, std::int64_t position, std::int64_t stored, Text* bytes) {
   if (!file.Reaches(position + stored)) return result::kFieldReadFailed;
@@ -54,7 +51,7 @@ int ReadWideText(CipherFile& file, std::int64_t position, std::int64_t stored, T
   if (position + stored > length) return result::kFieldReadFailed;
   bytes->clear();
   for (std::int64_t done = 0; done < stored;) {
-    if (done >= kLongestText) return result::kFieldReadFailed;
+    if (done >= static_cast<std::int64_t>(kLongestValue)) return result::kFieldReadFailed;
     const auto now = static_cast<std::size_t>(std::min<std::int64_t>(kTextPiece, stored - done));
     try {
       bytes->resize(static_cast<std::size_t>(done) + now);

@@ -8,6 +8,7 @@
 #include "platform/WinFile.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 using namespace dbformat;
 
@@ -43,6 +44,10 @@ int ReadMemoChain(CipherFile& memoFile, std::int32_t* blockCount, std::int32_t f
   constexpr std::int64_t kNoBlock = -1;
   std::int64_t lockedAt = kNoBlock;
   std::int64_t blocksRead = 0;
+  // Blocks met so far: a cycle ends at its first repeat, not after as many
+  // steps as the file has blocks (a sparse memo file can claim 2^31 of them,
+  // and every step adds up to 500 bytes to the value).
+  std::unordered_set<std::int32_t> passed;
   int code = result::kOk;
   for (std::int32_t block = firstBlock; block > 0;) {
     // Another process may have added blocks since the count was read: a
@@ -52,7 +57,7 @@ int ReadMemoChain(CipherFile& memoFile, std::int32_t* blockCount, std::int32_t f
     // once; one more step means it has come back to a block.
     const std::int64_t longestChain = *blockCount > 0 ? *blockCount - 1 : 0;
     // Guards against a damaged chain: no link past the file's blocks, no cycle.
-    if (block >= *blockCount || blocksRead >= longestChain) {
+    if (block >= *blockCount || blocksRead >= longestChain || !passed.insert(block).second) {
       code = result::kMemoAccessFailed;
       break;
     }
@@ -81,7 +86,8 @@ int ReadMemoChain(CipherFile& memoFile, std::int32_t* blockCount, std::int32_t f
     }
     const std::int32_t used = ReadInt32(bytes + kMemoUsedOffset);
     // Guard: a used count outside the block's 500 data bytes is damage.
-    if (got < kMemoBlockSize || used < 0 || used > static_cast<std::int32_t>(kMemoDataSize)) {
+    if (got < kMemoBlockSize || used < 0 || used > static_cast<std::int32_t>(kMemoDataSize) ||
+        value->size() + static_cast<std::size_t>(used) > kLongestValue) {
       code = result::kMemoAccessFailed;
       break;
     }

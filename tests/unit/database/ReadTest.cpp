@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 using dbformat::FieldType;
 using dbwriter::DatabaseSpec;
@@ -229,6 +230,25 @@ TEST_F(ReadTest, DamagedMemoChainsEndSafely) {
     EXPECT_EQ(ReadField("Id").AsInteger(), 7) << c.what;  // nothing stays locked
     CloseAllDatabases();
   }
+}
+
+// A sparse memo file that claims 2^31 blocks: a cycle between its first
+// blocks ends at the first repeat rather than gathering a terabyte.
+TEST_F(ReadTest, ACycleInAMemoFileOfFarMoreBlocksEndsAtItsFirstRepeat) {
+  DatabaseSpec spec;
+  spec.password = kPassword;
+  spec.fields = {{"Memo", FieldType::Memo}};
+  spec.records.push_back({{std::string(1200, 'm')}});  // blocks 1, 2, 3
+  dbwriter::Images images = dbwriter::BuildImages(spec);
+  constexpr std::int32_t kClaimedBlocks = 0x7FFFFFFF;
+  dbwriter::PutInt32(images.memo, dbformat::kMemoBlockCountOffset, kClaimedBlocks);
+  dbwriter::PutInt32(images.memo, 3 * dbformat::kMemoBlockSize + dbformat::kMemoNextOffset, 1);
+  ASSERT_TRUE(dbwriter::WriteImages(images, PathOf("far.esm"), kPassword));
+  std::filesystem::resize_file(PathOf("far.EDT"), std::uintmax_t{kClaimedBlocks} * dbformat::kMemoBlockSize);
+  ASSERT_TRUE(OpenDatabase(PathOf("far.esm"), "", false, 1, kPassword)) << DatabaseLastError();
+
+  EXPECT_EQ(ReadField("Memo").AsText(), "");
+  EXPECT_EQ(DatabaseLastError(), result::kMemoAccessFailed);
 }
 
 // Another process appends blocks to the memo file after the open: a chain
