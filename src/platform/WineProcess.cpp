@@ -117,6 +117,10 @@ std::optional<std::string> ResolvedFirstArgument(DWORD pid) {
   std::error_code error;
   const fs::path real = fs::canonical(path, error);
   if (error || !fs::is_regular_file(real, error)) return std::nullopt;
+  // argv[0] and the prefix are the other process's to choose, and the
+  // command file goes beside what they name: take only a file that bears
+  // the image's name once every link is followed, as a mapped image must.
+  if (!EqualIgnoringCase(real.filename().string(), ImageName(pid))) return std::nullopt;
   return real.string();
 }
 

@@ -14,7 +14,8 @@
 //   When it does not, argv[0] is resolved as Wine resolves it: a drive
 //   letter through $WINEPREFIX/dosdevices (the process's WINEPREFIX, else
 //   ~/.wine), a Unix path as it is, a bare name in the process's working
-//   folder.
+//   folder; since the process chooses these, only a file that bears the
+//   image's name once every link is followed is taken.
 // Cannot: a Windows path in argv[0] whose letters differ in case from the
 // names on disk is not found by the fallback (Wine compares without case);
 // the maps route, which works in every case measured, has no such limit.

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <sys/wait.h>
@@ -47,6 +48,9 @@ class WineProcess : public ::testing::TestWithParam<WineLaunch> {
     game_ = root_ / kGameFolderName;
     fs::create_directories(game_);
     fs::copy_file("/bin/sleep", game_ / "Fallout4.exe");
+    // A file of another name behind a link that bears the image's name.
+    fs::create_directories(root_ / "secret");
+    std::ofstream(root_ / "secret" / "notes.txt") << "not a game";
     fs::create_directories(root_ / "loader");
     fs::copy_file("/bin/sleep", root_ / "loader" / "wine64-preloader");
     // Two prefixes with Wine's drive links: the named one and ~/.wine.
@@ -57,6 +61,8 @@ class WineProcess : public ::testing::TestWithParam<WineLaunch> {
       fs::create_directory_symlink("/", prefix / "dosdevices" / "z:");
       fs::create_directory_symlink(root_, prefix / "dosdevices" / "d:");
       fs::create_directory_symlink(game_, prefix / "drive_c" / "Games");
+      fs::create_directories(prefix / "drive_c" / "Notes");
+      fs::create_symlink(root_ / "secret" / "notes.txt", prefix / "drive_c" / "Notes" / "Fallout4.exe");
     }
   }
   void TearDown() override {
@@ -120,7 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
         WineLaunch{"DriveCInTheNamedPrefix", "C:\\Games\\Fallout4.exe", false, true, true},
         WineLaunch{"DriveDInHomeWine", "D:\\游戏 机\\Fallout4.exe", false, false, true},
         WineLaunch{"BareNameOutsideItsFolder", "Fallout4.exe", false, true, false},
-        WineLaunch{"DriveWithoutALink", "E:\\Games\\Fallout4.exe", false, true, false}),
+        WineLaunch{"DriveWithoutALink", "E:\\Games\\Fallout4.exe", false, true, false},
+        WineLaunch{"ALinkToAFileOfAnotherName", "C:\\Notes\\Fallout4.exe", false, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
