@@ -14,11 +14,14 @@
 
 inline constexpr const char* kFuzzPassword = "fuzzpass";
 
-// 1 MiB: over a hundred times what fits in an input, so that a field table,
-// a field or the records of a file can lie far beyond its bytes; small
-// enough that an engine reading such a table or field whole costs a
-// millisecond, not the fuzzer's pace or memory.
-inline constexpr int kLargestSparseShift = 20;
+// 1 GiB: far beyond what fits in an input, so that a field table, a field
+// or the records of a file can lie far beyond its bytes, as in the hostile
+// files the engine bounds (a huge field count, a field 2 GB wide, records
+// gigabytes apart). The engine reads such tables and texts in pieces and
+// reaches far pages from kept keystream checkpoints, so an input still
+// costs well under a millisecond; a larger size would mostly measure the
+// keystream walk to pages past it.
+inline constexpr int kLargestSparseShift = 30;
 
 struct FuzzFiles {
   std::string data;
