@@ -11,7 +11,6 @@ import re
 import shutil
 import subprocess
 import sys
-import time
 import unittest
 
 from road_test import wait_for
@@ -55,13 +54,21 @@ class WindowManagerTest(unittest.TestCase):
     def property(self, name):
         return self.x("xprop", "-id", self.window, name)
 
+    def geometry(self):
+        fields = dict(line.split("=") for line in
+                      self.x("xdotool", "getwindowgeometry", "--shell", self.window).splitlines())
+        return {name: int(fields[name]) for name in ("X", "Y", "WIDTH", "HEIGHT")}
+
     def size(self):
-        geometry = dict(line.split("=") for line in
-                        self.x("xdotool", "getwindowgeometry", "--shell", self.window).splitlines())
-        return int(geometry["WIDTH"]), int(geometry["HEIGHT"])
+        geometry = self.geometry()
+        return geometry["WIDTH"], geometry["HEIGHT"]
 
     def assert_size_stays(self):
-        time.sleep(0.5)  # the window manager has answered by now
+        # The window manager answers requests in order: once a move asked for
+        # after the request shows, the request has been answered too.
+        before = self.geometry()
+        self.x("xdotool", "windowmove", self.window, str(before["X"] + 7), str(before["Y"] + 5))
+        self.assertTrue(wait_for(lambda: self.geometry()["X"] != before["X"]), "the window did not take a move asked for after the request")
         self.assertEqual(self.size(), SIZE)
 
     def test_size_hints_fix_the_size(self):
