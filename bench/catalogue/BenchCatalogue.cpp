@@ -1,6 +1,6 @@
 #include "bench/catalogue/BenchCatalogue.h"
 
-#include "runtime/GbkCodec.h"
+#include "runtime/Text.h"
 #include "tools/dbwriter/DatabaseWriter.h"
 
 #include <cstdio>

@@ -4,16 +4,16 @@
 //   karvenlo_catalogue_bench --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
 // It writes Data/WEAP.esm, Data/SPEL.esm and Data/MISC.esm beside itself (its run directory)
 // and removes them at the end.
-#include "app/MainForm.h"
-#include "app/MainWindowLifetime.h"
+#include "form/MainForm.h"
+#include "app/MainWindow.h"
 #include "bench/catalogue/BenchCatalogue.h"
 #include "bench/catalogue/EngineBarePass.h"
 #include "bench/catalogue/ListBench.h"
 #include "bench/catalogue/RatioSummary.h"
 #include "bench/catalogue/SqliteScan.h"
 #include "catalogue/CatalogueLoader.h"
-#include "catalogue/CataloguePassword.h"
-#include "runtime/GbkCodec.h"
+#include "catalogue/CatalogueFile.h"
+#include "runtime/Text.h"
 #include "runtime/RunDirectory.h"
 
 #include <QApplication>

@@ -1,11 +1,11 @@
 #include "bench/catalogue/ListBench.h"
 
-#include "app/MainForm.h"
+#include "form/MainForm.h"
 #include "bench/catalogue/BenchCatalogue.h"
 #include "catalogue/CatalogueLoader.h"
-#include "catalogue/CataloguePassword.h"
-#include "catalogue/CurrentCategory.h"
-#include "runtime/GbkCodec.h"
+#include "catalogue/CatalogueFile.h"
+#include "catalogue/CategoryTable.h"
+#include "runtime/Text.h"
 #include "tests/support/QueuedInput.h"
 
 #include <QApplication>

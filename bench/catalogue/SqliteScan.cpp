@@ -1,6 +1,6 @@
 #include "bench/catalogue/SqliteScan.h"
 
-#include "runtime/GbkCodec.h"
+#include "runtime/Text.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>

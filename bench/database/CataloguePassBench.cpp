@@ -5,7 +5,7 @@
 // cipher or bookkeeping. Prints nanoseconds per record and the ratio.
 #include "database/Database.h"
 #include "database/DatabaseFormat.h"
-#include "database/PageKeystreams.h"
+#include "database/PageCipher.h"
 #include "platform/WinFile.h"
 #include "tools/dbwriter/DatabaseWriter.h"
 

@@ -1,15 +1,17 @@
 #include "app/StartProgram.h"
 
-#include "app/MainForm.h"
-#include "app/MainWindowLifetime.h"
-#include "catalogue/CataloguePassword.h"
-#include "catalogue/CurrentCategory.h"
+#include "form/MainForm.h"
+#include "app/MainWindow.h"
+#include "catalogue/CatalogueFile.h"
+#include "catalogue/CategoryTable.h"
 #include "platform/WinCom.h"
 #include "runtime/FatalError.h"
+#include "runtime/Text.h"
+#include "runtime/ScreenHooks.h"
 #include "runtime/RunDirectory.h"
-#include "runtime/ShutdownRoutine.h"
 
 #include <QApplication>
+#include <QMessageBox>
 
 namespace {
 const Text kCannotLoadWindow = "\xD4\xD8\xC8\xEB\xC6\xF4\xB6\xAF\xB4\xB0\xBF\xDA\xCA\xA7\xB0\xDC";  // 载入启动窗口失败
@@ -38,3 +40,39 @@ int StartProgram() {
 }
 
 void ReleaseCurrentCategory() { currentCategory.clear(); }
+
+namespace {
+
+int ShowQtMessageBox(const Text& text, const Text& caption, unsigned flags) {
+  const QMessageBox::Icon icon =
+      (flags & MB_ICONEXCLAMATION) == MB_ICONEXCLAMATION ? QMessageBox::Warning
+      : (flags & MB_ICONHAND) != 0                       ? QMessageBox::Critical
+                                                         : QMessageBox::NoIcon;
+  // No owner window. Task-modal: every window of the program is blocked
+  // while the box is open.
+  QMessageBox box(icon, QString::fromStdString(GbkToUtf8(caption)), QString::fromStdString(GbkToUtf8(text)),
+                  QMessageBox::Ok);
+  box.setWindowModality((flags & MB_TASKMODAL) != 0 ? Qt::ApplicationModal : Qt::NonModal);
+  box.exec();
+  return 1;
+}
+
+}  // namespace
+
+void DispatchPendingEvents() {
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  // What the handlers just run have posted (the close button's destruction
+  // request) is pending as well; Qt would leave it for the next pass.
+  QCoreApplication::sendPostedEvents();
+}
+
+void InstallQtScreenHooks() {
+  ScreenHooks hooks;
+  hooks.showMessageBox = ShowQtMessageBox;
+  hooks.processEvents = DispatchPendingEvents;
+  hooks.mainWindowHandle = [] {
+    QWidget* window = MainWindow().window;
+    return window != nullptr ? reinterpret_cast<win::HWND>(window->winId()) : win::HWND{};
+  };
+  InstallScreenHooks(hooks);
+}

@@ -1,8 +1,7 @@
-#include "app/QtScreenHooks.h"
 #include "app/StartProgram.h"
 #include "database/Database.h"
 #include "platform/WinCom.h"
-#include "runtime/ShutdownRoutine.h"
+#include "runtime/FatalError.h"
 
 #include <QApplication>
 

@@ -1,9 +1,9 @@
 #include "catalogue/ActionButtons.h"
 
-#include "app/MainForm.h"
+#include "form/MainForm.h"
 #include "catalogue/CategoryTable.h"
 #include "console/RunConsoleCommand.h"
-#include "runtime/MessageBox.h"
+#include "runtime/ScreenHooks.h"
 
 #include <algorithm>
 

@@ -1,14 +1,14 @@
 #include "catalogue/CatalogueLoader.h"
 
-#include "app/MainForm.h"
-#include "catalogue/CataloguePassword.h"
-#include "catalogue/CurrentCategory.h"
-#include "catalogue/SearchTest.h"
+#include "form/MainForm.h"
+#include "catalogue/CatalogueFile.h"
+#include "catalogue/CategoryTable.h"
 #include "database/Database.h"
 #include "platform/PathSeparator.h"
 #include "runtime/FatalError.h"
-#include "runtime/MessageBox.h"
+#include "runtime/ScreenHooks.h"
 #include "runtime/RunDirectory.h"
+#include "runtime/TraditionalToSimplified.h"
 
 #include <array>
 
@@ -68,4 +68,10 @@ void LoadCatalogue(const Text& code, const Text& filter, bool searchFlag) {
 void OnSearchBox() {
   if (currentCategory.empty()) return;
   LoadCatalogue(currentCategory, MainWindow().searchBox->content(), true);
+}
+
+bool PassesSearchTest(const Text& edid, const Text& name, const Text& filter) {
+  return FindText(edid, filter) != -1 || FindText(name, filter) != -1 ||
+         FindText(ConvertTraditionalToSimplified(edid), filter) != -1 ||
+         FindText(ConvertTraditionalToSimplified(name), filter) != -1;
 }

@@ -28,3 +28,26 @@ const std::array<CategoryRow, kCategoryCount>& CategoryTable();
 
 // The caption of a button that does nothing, "无操作".
 const Text& NoOperationCaption();
+
+// The category buttons' click handlers. Each lists its category's whole
+// catalogue, makes its code the current category and gives the action
+// buttons their captions and command prefixes.
+void SwitchCategory(const CategoryRow& row);
+
+void OnSpellsButton();
+void OnEquipmentButton();
+void OnBooksButton();
+void OnIngredientsButton();
+void OnMiscButton();
+void OnWeaponsButton();
+void OnAmmoButton();
+void OnNpcButton();
+void OnKeysButton();
+void OnCraftingButton();
+void OnPartsButton();
+void OnMusicButton();
+void OnTracksButton();
+
+// The program's one global variable: the code of the category last switched
+// to; empty until the start-up switch to spells.
+extern Text currentCategory;

@@ -1,17 +1,16 @@
 #include "console/RunConsoleCommand.h"
 
 #include "console/GameLookup.h"
-#include "console/KeyInput.h"
-#include "console/WindowActivation.h"
 #include "platform/PathSeparator.h"
 #include "platform/WinKeyboard.h"
 #include "platform/WinWindow.h"
+#include "runtime/Automation.h"
 #include "runtime/FileWriting.h"
-#include "runtime/MessageBox.h"
-#include "runtime/Pause.h"
 #include "runtime/ScreenHooks.h"
 
+#include <chrono>
 #include <cstdint>
+#include <thread>
 
 namespace {
 
@@ -88,4 +87,50 @@ void RunConsoleCommand(const Text& command) {
   // The main window is gone when a close was handled during the lookup.
   const win::HWND mainWindow = MainWindowHandle();
   if (mainWindow != nullptr) BringToFront(mainWindow);
+}
+
+win::HWND ActivateWindow(win::HWND window) {
+  const win::DWORD ownThread = win::GetCurrentThreadId();
+  const win::DWORD windowThread = win::GetWindowThreadProcessId(window, nullptr);
+  win::AttachThreadInput(windowThread, ownThread, win::TRUE);
+  const win::HWND previous = win::SetActiveWindow(window);
+  win::AttachThreadInput(windowThread, ownThread, win::FALSE);
+  return previous;
+}
+
+win::BOOL SetForegroundWindow(win::HWND window) { return win::SetForegroundWindow(window); }
+
+namespace {
+
+void SendKeyEvent(int virtualKey, win::DWORD flags) {
+  win::keybd_event(static_cast<win::BYTE>(virtualKey), 0, flags, 0);
+}
+
+}  // namespace
+
+void PressKey(int virtualKey, int pressKind) {
+  if (pressKind == kPressOnly) {
+    SendKeyEvent(virtualKey, 0);
+  } else if (pressKind == kReleaseOnly) {
+    SendKeyEvent(virtualKey, win::KEYEVENTF_KEYUP);
+  } else {
+    SendKeyEvent(virtualKey, 0);
+    ProcessEvents();
+    SendKeyEvent(virtualKey, win::KEYEVENTF_KEYUP);
+  }
+}
+
+void SendKeysText(Text& text) {
+  // SendKeys reads these four as Shift, Ctrl, Alt and Enter unless braced.
+  text = ReplaceText(text, "+", "{+}");
+  text = ReplaceText(text, "^", "{^}");
+  text = ReplaceText(text, "%", "{%}");
+  text = ReplaceText(text, "~", "{~}");
+  AutomationObject shell = CreateAutomationObject("wscript.shell");
+  InvokeAutomationMethod(shell, "SendKeys", text);
+  ReleaseAutomationObject(shell);
+}
+
+void Pause(int milliseconds) {
+  if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }

@@ -5,7 +5,7 @@
 // Every call that fails leaves the system's error in win::GetLastError().
 #pragma once
 
-#include "database/PageKeystreams.h"
+#include "database/PageCipher.h"
 #include "platform/WinTypes.h"
 #include "runtime/Text.h"
 

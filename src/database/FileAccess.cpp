@@ -1,9 +1,10 @@
 #include "database/FileAccess.h"
 
 #include "database/DatabaseFormat.h"
-#include "database/LockWaitTime.h"
 #include "database/ResultCodes.h"
 #include "platform/WinFile.h"
+
+#include <algorithm>
 
 win::DWORD ShareFlagsOf(int shareMode) {
   switch (shareMode) {
@@ -30,4 +31,67 @@ int LockFileRegion(CipherFile& file, std::int64_t offset, LockAction action) {
   const bool done = lock ? RetryWithinLockWaitTime([&] { return file.Lock(start, length); })
                          : file.Unlock(start, length);
   return done ? result::kOk : FileErrorCode(win::GetLastError());
+}
+
+namespace {
+int lockWaitTime = 0;
+
+constexpr win::DWORD kBasePause = 20;
+constexpr win::DWORD kPauseSpread = 20;  // the tick count mod this is added
+}  // namespace
+
+int LockWaitTime() { return lockWaitTime; }
+
+ScopedLockWaitTime::ScopedLockWaitTime(int milliseconds) : previous_(lockWaitTime) { lockWaitTime = milliseconds; }
+
+ScopedLockWaitTime::~ScopedLockWaitTime() { lockWaitTime = previous_; }
+
+bool PauseBeforeRetry(win::DWORD error, win::DWORD firstTick) {
+  if (error != win::ERROR_SHARING_VIOLATION && error != win::ERROR_LOCK_VIOLATION) return false;
+  // Unsigned difference: right across the tick count's wrap.
+  if (lockWaitTime <= 0 || win::GetTickCount() - firstTick > static_cast<win::DWORD>(lockWaitTime)) {
+    win::SetLastError(error);
+    return false;
+  }
+  win::Sleep(kBasePause + win::GetTickCount() % kPauseSpread);
+  return true;
+}
+
+namespace {
+
+std::vector<HeldLock>::iterator FindHeld(OpenedDatabase& database, std::int64_t position) {
+  return std::find_if(database.locks.begin(), database.locks.end(),
+                      [position](const HeldLock& held) { return held.position == position; });
+}
+
+}  // namespace
+
+int LockPosition(OpenedDatabase& database, std::int64_t position) {
+  if (database.noLock) return result::kOk;
+  const auto held = FindHeld(database, position);
+  if (held != database.locks.end()) {
+    ++held->extraHolders;
+    return result::kOk;
+  }
+  if (const int code = LockFileRegion(database.dataFile, position, LockAction::Lock)) return code;
+  database.locks.push_back({position, 0});
+  return result::kOk;
+}
+
+int UnlockPosition(OpenedDatabase& database, std::int64_t position) {
+  if (database.noLock) return result::kOk;
+  const auto held = FindHeld(database, position);
+  if (held == database.locks.end()) return result::kUnlockFailed;
+  if (held->extraHolders > 0) {
+    --held->extraHolders;
+    return result::kOk;
+  }
+  LockFileRegion(database.dataFile, position, LockAction::Unlock);
+  database.locks.erase(held);
+  return result::kOk;
+}
+
+void ReleaseLocks(OpenedDatabase& database) {
+  for (const HeldLock& held : database.locks) LockFileRegion(database.dataFile, held.position, LockAction::Unlock);
+  database.locks.clear();
 }

@@ -15,7 +15,6 @@
 #include "database/DatabaseFormat.h"
 #include "database/DatabaseNames.h"
 #include "database/FileAccess.h"
-#include "database/LockWaitTime.h"
 #include "database/OpenedDatabase.h"
 #include "database/ResultCodes.h"
 #include "platform/WinFile.h"

@@ -1,10 +1,31 @@
 // Reads one field of the current record of an open database.
 #pragma once
 
+#include "database/CipherFile.h"
 #include "database/OpenedDatabase.h"
 #include "runtime/Text.h"
+
+#include <cstddef>
+#include <cstdint>
 
 // A result code; on success bytes holds the field's stored bytes, or for a
 // byte-set or memo field the memo chain's bytes. Locks the record's first
 // byte for the read and gives the lock back on every path.
 int ReadFieldValue(OpenedDatabase& database, const FieldDescriptor& field, Text* bytes);
+
+// Gathers a value from the memo file: the used bytes of the chain's blocks,
+// from firstBlock along the next links.
+
+// The longest value a field read gathers, a text read up to its NUL or a
+// memo chain: no catalogue value comes near it (a cell of 20 MB still reads
+// whole), and past it every record of a load would cost tens of megabytes.
+// A longer value is damage and reads as a failure.
+inline constexpr std::size_t kLongestValue = 64 * 1024 * 1024;
+
+// A result code; value holds the bytes on success and is empty otherwise.
+// Holds a lock on one block at a time, none afterwards. A damaged chain (a
+// used count above 500, a link at or beyond the block count, a chain that
+// comes back to a block, a value longer than kLongestValue) ends with -59.
+// *blockCount is the count known so far (from the open); a link beyond it
+// asks the file for its count now, and a larger one replaces it.
+int ReadMemoChain(CipherFile& memoFile, std::int32_t* blockCount, std::int32_t firstBlock, Text* value);

@@ -1,7 +1,7 @@
 #include "exui/TextDrawing.h"
 
 #include "exui/Colour.h"
-#include "runtime/GbkCodec.h"
+#include "runtime/Text.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>

@@ -1,6 +1,6 @@
 #include "runtime/Automation.h"
 
-#include "runtime/GbkCodec.h"
+#include "runtime/Text.h"
 
 #include <string>
 

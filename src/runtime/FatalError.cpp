@@ -1,11 +1,10 @@
 #include "runtime/FatalError.h"
 
-#include "runtime/MessageBox.h"
 #include "runtime/ScreenHooks.h"
-#include "runtime/ShutdownRoutine.h"
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace {
 // GBK texts of the report.
@@ -30,3 +29,15 @@ void ReportFatalError(int code, const Text& text) {
   // No destructors, no atexit handlers: the process ends here, with -1.
   std::_Exit(-1);
 }
+
+namespace {
+ShutdownRoutine slot = nullptr;
+}
+
+void RegisterShutdownRoutine(ShutdownRoutine routine) { slot = routine; }
+
+void RunShutdownRoutine() {
+  if (ShutdownRoutine routine = std::exchange(slot, nullptr)) routine();
+}
+
+void ClearShutdownRoutine() { slot = nullptr; }

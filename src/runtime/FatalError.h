@@ -9,3 +9,12 @@
 Text ComposeFatalErrorMessage(int code, const Text& text);
 
 [[noreturn]] void ReportFatalError(int code, const Text& text);
+
+// The one slot for the routine that runs at the orderly end of the program.
+using ShutdownRoutine = void (*)();
+
+void RegisterShutdownRoutine(ShutdownRoutine routine);
+// Runs the registered routine once and empties the slot.
+void RunShutdownRoutine();
+// Empties the slot without running the routine (the fatal error report).
+void ClearShutdownRoutine();

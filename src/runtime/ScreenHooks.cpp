@@ -1,6 +1,6 @@
 #include "runtime/ScreenHooks.h"
 
-#include "runtime/GbkCodec.h"
+#include "runtime/Text.h"
 
 #include <cstdio>
 #include <utility>
@@ -35,3 +35,8 @@ int ShowBoxThroughHooks(const Text& text, const Text& caption, unsigned flags) {
 void ProcessEvents() { InstalledHooks().processEvents(); }
 
 win::HWND MainWindowHandle() { return InstalledHooks().mainWindowHandle(); }
+
+int ShowMessageBox(const Text& text, unsigned flags, const Text& caption) {
+  if ((flags & MB_SYSTEMMODAL) == 0) flags |= MB_TASKMODAL;
+  return ShowBoxThroughHooks(text, caption, flags);
+}

@@ -36,3 +36,11 @@ Text LeftText(const Text& text, int n);
 // Whole-text equality that takes an ASCII capital and its small letter as
 // equal and compares double-byte characters exactly.
 bool EqualIgnoringAsciiCase(const Text& a, const Text& b);
+
+// Conversion between GBK texts and UTF-8, for the places where text meets
+// Unicode (drawing, typing, file names on disk). Invalid or cut-off GBK
+// sequences become U+FFFD; nothing is dropped and nothing throws.
+std::string GbkToUtf8(const Text& gbk);
+
+// Characters that GBK cannot hold become '?'.
+Text Utf8ToGbk(const std::string& utf8);

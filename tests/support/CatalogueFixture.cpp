@@ -1,7 +1,7 @@
 #include "tests/support/CatalogueFixture.h"
 
-#include "catalogue/CataloguePassword.h"
-#include "runtime/GbkCodec.h"
+#include "catalogue/CatalogueFile.h"
+#include "runtime/Text.h"
 #include "tools/dbwriter/DatabaseWriter.h"
 
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #include "tools/dbwriter/CatalogueTable.h"
 
-#include "runtime/GbkCodec.h"
+#include "runtime/Text.h"
 
 #include <sstream>
 

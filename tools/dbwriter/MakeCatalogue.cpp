@@ -5,8 +5,8 @@
 // with the password (--password, else KARVENLO_CATALOGUE_PASSWORD, else the
 // password the shipped catalogues use). Both are UTF-8 and stored as GBK,
 // as the program reads the setting.
-#include "catalogue/CataloguePassword.h"
-#include "runtime/GbkCodec.h"
+#include "catalogue/CatalogueFile.h"
+#include "runtime/Text.h"
 #include "tools/dbwriter/CatalogueTable.h"
 #include "tools/dbwriter/DatabaseWriter.h"
 

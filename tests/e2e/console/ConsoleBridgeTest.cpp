@@ -3,9 +3,7 @@
 // screen hooks (events through Qt, message boxes recorded and answered OK)
 // and calls the bridge as the action buttons do.
 #include "console/GameLookup.h"
-#include "console/KeyInput.h"
 #include "console/RunConsoleCommand.h"
-#include "console/WindowActivation.h"
 #include "platform/WinKeyboard.h"
 #include "platform/WinProcess.h"
 #include "platform/WinWindow.h"

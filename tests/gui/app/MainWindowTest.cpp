@@ -1,15 +1,13 @@
 // The main window, its category switch, catalogue loading and search, and
 // the action buttons, driven through the real widgets.
-#include "app/MainForm.h"
-#include "app/MainWindowLifetime.h"
-#include "app/QtScreenHooks.h"
+#include "form/MainForm.h"
+#include "app/MainWindow.h"
 #include "app/StartProgram.h"
-#include "catalogue/CurrentCategory.h"
+#include "catalogue/CategoryTable.h"
 #include "database/Database.h"
-#include "runtime/GbkCodec.h"
-#include "runtime/MessageBox.h"
-#include "runtime/RunDirectory.h"
+#include "runtime/Text.h"
 #include "runtime/ScreenHooks.h"
+#include "runtime/RunDirectory.h"
 #include "tests/support/CatalogueFixture.h"
 #include "tests/support/QueuedInput.h"
 

@@ -1,7 +1,7 @@
 // Test texts are written in UTF-8 here and handed to the kit as GBK.
 #pragma once
 
-#include "runtime/GbkCodec.h"
+#include "runtime/Text.h"
 
 inline Text Gbk(const char* utf8)
 {

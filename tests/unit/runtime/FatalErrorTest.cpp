@@ -1,5 +1,4 @@
 #include "runtime/FatalError.h"
-#include "runtime/ShutdownRoutine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // SendKeysText's escapes and PressKey's press kinds, without an X display:
 // the automation object cannot be created then, and no key goes anywhere.
-#include "console/KeyInput.h"
+#include "console/RunConsoleCommand.h"
 #include "platform/WinKeyboard.h"
 #include "runtime/ScreenHooks.h"
 

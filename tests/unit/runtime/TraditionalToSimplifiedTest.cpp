@@ -1,7 +1,6 @@
 // Characters used below, with their GBK bytes:
 //   鐵 E8 46 -> 铁 CC FA     動 84 D3 -> 动 B6 AF     裝 D1 62 -> 装 D7 B0
 //   力 C1 A6, 甲 BC D7 (no other form)
-#include "runtime/GbkCodec.h"
 #include "runtime/Text.h"
 #include "runtime/TraditionalToSimplified.h"
 

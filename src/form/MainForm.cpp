@@ -1,4 +1,4 @@
-#include "app/MainForm.h"
+#include "form/MainForm.h"
 
 MainForm& MainWindow() {
   static MainForm form;

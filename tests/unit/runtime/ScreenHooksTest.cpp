@@ -1,4 +1,3 @@
-#include "runtime/MessageBox.h"
 #include "runtime/ScreenHooks.h"
 
 #include <gtest/gtest.h>

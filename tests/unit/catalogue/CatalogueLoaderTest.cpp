@@ -1,6 +1,6 @@
-#include "catalogue/SearchTest.h"
+#include "catalogue/CatalogueLoader.h"
 
-#include "runtime/GbkCodec.h"
+#include "runtime/Text.h"
 
 #include <gtest/gtest.h>
 

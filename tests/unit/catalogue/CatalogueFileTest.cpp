@@ -1,4 +1,4 @@
-#include "catalogue/CataloguePassword.h"
+#include "catalogue/CatalogueFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "catalogue/CataloguePassword.h"
+#include "catalogue/CatalogueFile.h"
 
-#include "runtime/GbkCodec.h"
+#include "runtime/Text.h"
 
 #include <cstdlib>
 

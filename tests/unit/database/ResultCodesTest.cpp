@@ -2,7 +2,7 @@
 #include "database/Database.h"
 #include "database/ResultCodes.h"
 #include "platform/WinFile.h"
-#include "runtime/GbkCodec.h"
+#include "runtime/Text.h"
 
 #include <gtest/gtest.h>
 

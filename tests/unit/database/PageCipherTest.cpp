@@ -2,10 +2,7 @@
 // keystream bytes computed by an independent implementation.
 #include "database/CheckText.h"
 #include "database/CipherFile.h"
-#include "database/Md5.h"
 #include "database/PageCipher.h"
-#include "database/PageKeystreams.h"
-#include "database/Rc4.h"
 #include "platform/WinFile.h"
 #include "DatabaseFixture.h"
 

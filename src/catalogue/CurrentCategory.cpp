@@ -1,3 +1,0 @@
-#include "catalogue/CurrentCategory.h"
-
-Text currentCategory;
