@@ -1,11 +1,10 @@
 #include "app/MainWindow.h"
 
-#include "form/MainForm.h"
 #include "catalogue/ActionButtons.h"
 #include "catalogue/CatalogueLoader.h"
 #include "catalogue/CategoryTable.h"
 #include "exui/CoalescedChanges.h"
-#include "exui/WindowEx.h"
+#include "form/MainForm.h"
 #include "runtime/Text.h"
 
 #include <QApplication>
@@ -13,67 +12,18 @@
 #include <QScreen>
 #include <array>
 #include <memory>
+#include <type_traits>
+#include <variant>
+#include <vector>
 
 namespace {
 
-// The category buttons stand in a row, left to right in table order.
-constexpr QRect kFirstCategoryButton{21, 69, 56, 30};
+constexpr int kMainWindowWidth = 766;
+constexpr int kMainWindowHeight = 541;
+constexpr unsigned kTextColour = 0x0026F92B;  // RGB(43, 249, 38)
 
-const CategoryRow& Spells() { return CategoryTable()[0]; }
-
-std::vector<ControlLayout> BuildLayout() {
-  std::vector<ControlLayout> layout{
-      // 图片框EX1
-      {control_name::kEmblem, ControlKind::Picture, {14, 13, 32, 32}, "", FontRole::None, Qt::AlignCenter, nullptr},
-      // 标签EX4
-      {control_name::kTitleLabel, ControlKind::Label, {53, 13, 418, 32}, "Karvenlo For Ombrix", FontRole::Label, Qt::AlignLeft | Qt::AlignVCenter, nullptr},
-      // 最小化按钮
-      {control_name::kMinimiseButton, ControlKind::MinimiseButton, {683, 13, 32, 32}, "", FontRole::None, Qt::AlignCenter, OnMinimiseButton},
-      // 关闭按钮
-      {control_name::kCloseButton, ControlKind::CloseButton, {715, 13, 32, 32}, "", FontRole::None, Qt::AlignCenter, OnCloseButton},
-  };
-  for (int i = 0; i < kCategoryCount; ++i) {
-    const CategoryRow& row = CategoryTable()[i];
-    layout.push_back({row.buttonName, ControlKind::Button,
-                      kFirstCategoryButton.translated(i * kFirstCategoryButton.width(), 0), row.caption,
-                      FontRole::Button, Qt::AlignCenter, row.handler});
-  }
-  layout.insert(layout.end(), {
-      // 超级列表框EX1
-      {control_name::kObjectList, ControlKind::List, {21, 109, 730, 315}, "", FontRole::None, Qt::AlignCenter, nullptr},
-      // 标签EX5 "物品名"
-      {control_name::kSearchLabel, ControlKind::Label, {19, 442, 60, 40}, "\xCE\xEF\xC6\xB7\xC3\xFB", FontRole::Label, Qt::AlignRight | Qt::AlignVCenter, nullptr},
-      // 搜索编辑框
-      {control_name::kSearchBox, ControlKind::Editbox, {88, 442, 200, 40}, "", FontRole::Small, Qt::AlignLeft | Qt::AlignVCenter, OnSearchBox},
-      // 标签EX3 "数量"
-      {control_name::kQuantityLabel, ControlKind::Label, {383, 442, 56, 40}, "\xCA\xFD\xC1\xBF", FontRole::Label, Qt::AlignRight | Qt::AlignVCenter, nullptr},
-      // 数量编辑框
-      {control_name::kQuantityBox, ControlKind::Editbox, {446, 442, 55, 40}, "1", FontRole::Small, Qt::AlignLeft | Qt::AlignVCenter, nullptr, 4},
-      // 操作按钮1, created with the spells captions
-      {control_name::kActionButtons[0], ControlKind::Button, {510, 442, 80, 40}, Spells().actions[0].caption, FontRole::Button, Qt::AlignCenter, OnActionButton1},
-      // 操作按钮2
-      {control_name::kActionButtons[1], ControlKind::Button, {591, 442, 80, 40}, Spells().actions[1].caption, FontRole::Button, Qt::AlignCenter, OnActionButton2},
-      // 操作按钮3
-      {control_name::kActionButtons[2], ControlKind::Button, {672, 442, 80, 40}, Spells().actions[2].caption, FontRole::Button, Qt::AlignCenter, OnActionButton3},
-      // 标签EX2
-      {control_name::kCreditLabel, ControlKind::Label, {16, 501, 392, 24}, "BY:Drulmont   mail:karvenlo@example.org", FontRole::Small, Qt::AlignLeft | Qt::AlignVCenter, nullptr},
-      // 标签EX1
-      {control_name::kVersionLabel, ControlKind::Label, {641, 501, 112, 24}, "1.0.2.1115", FontRole::Small, Qt::AlignRight | Qt::AlignTop, nullptr},
-      // 窗口EX1
-      {control_name::kWindowSkin, ControlKind::WindowSkin, {0, 0, 766, 541}, "", FontRole::None, Qt::AlignCenter, nullptr},
-  });
-  return layout;
-}
-
-}  // namespace
-
-const std::vector<ControlLayout>& MainWindowLayout() {
-  static const std::vector<ControlLayout> layout = BuildLayout();
-  return layout;
-}
-
-namespace {
-
+// The window's font values: every text in the face 微软雅黑, drawn
+// anti-aliased with a black drop shadow (rendering mode 7).
 constexpr unsigned kBlack = 0;
 
 exui::FontValue Font(int size, int style, int textOpacity, int shadow, int shadowOpacity) {
@@ -82,101 +32,149 @@ exui::FontValue Font(int size, int style, int textOpacity, int shadow, int shado
                                           kBlack, shadowOpacity);
 }
 
-}  // namespace
-
-exui::FontValue ButtonFont() { return Font(15, exui::kStyleBold, 254, 2, 185); }
-exui::FontValue LabelFont() { return Font(16, exui::kStyleBold, 255, 2, 247); }
-exui::FontValue SmallFont() { return Font(14, exui::kStyleBold, 254, 2, 185); }
+// The object list's column titles.
 exui::FontValue HeaderFont() { return Font(18, exui::kStyleBold, 254, 1, 185); }
+// Every cell of the object list.
 exui::FontValue CellFont() { return Font(16, exui::kStyleRegular, 255, 1, 255); }
 
-MainWindowFrame::MainWindowFrame(void (*requestDestruction)()) : requestDestruction_(requestDestruction) {
-  setWindowTitle(QStringLiteral("Karvenlo"));
-  exui::MakeBorderless(*this);
-}
-
-void MainWindowFrame::closeEvent(QCloseEvent* event) {
-  event->ignore();
-  requestDestruction_();
-}
-
-namespace {
-
-std::unique_ptr<MainWindowFrame> frame;
+// Which font value a control's text uses.
+enum class FontRole {
+  Button,  // the category and action buttons
+  Label,   // 标签EX5, 标签EX3, 标签EX4
+  Small,   // 标签EX2, 标签EX1, the search and quantity boxes (and controls without text)
+};
 
 exui::FontValue FontFor(FontRole role) {
   switch (role) {
     case FontRole::Button:
-      return ButtonFont();
+      return Font(15, exui::kStyleBold, 254, 2, 185);
     case FontRole::Label:
-      return LabelFont();
+      return Font(16, exui::kStyleBold, 255, 2, 247);
     case FontRole::Small:
-    case FontRole::None:
       break;
   }
-  return SmallFont();
+  return Font(14, exui::kStyleBold, 254, 2, 185);
 }
 
-exui::ControlEx* CreateControl(const ControlLayout& layout, QWidget* window) {
-  switch (layout.kind) {
-    case ControlKind::Picture:
-      return new exui::PictureEx(window);
-    case ControlKind::Label:
-      return new exui::LabelEx(window);
-    case ControlKind::Button:
-    case ControlKind::MinimiseButton:
-    case ControlKind::CloseButton: {
-      auto* button = new exui::ButtonEx(window);
-      if (layout.kind == ControlKind::MinimiseButton) button->setImageSkin(exui::ImageSkin::Minimise);
-      if (layout.kind == ControlKind::CloseButton) button->setImageSkin(exui::ImageSkin::Close);
-      QObject::connect(button, &exui::ButtonEx::clicked, button, layout.handler);
-      return button;
-    }
-    case ControlKind::List: {
-      auto* list = new exui::SuperlistboxEx(window);
-      list->setHeaderFont(HeaderFont());
-      list->setHeaderColour(kTextColour);
-      QObject::connect(list, &exui::SuperlistboxEx::rowPressed, list, OnListPressed);
-      return list;
-    }
-    case ControlKind::Editbox: {
-      auto* box = new exui::EditboxEx(window);
-      // A change handler reloads the list: changes that newer ones replace
-      // while typing outpaces it are skipped.
-      if (layout.handler != nullptr) new exui::CoalescedChanges(*box, layout.handler);
-      return box;
-    }
-    case ControlKind::WindowSkin:
-      return new exui::WindowEx(window);
-  }
-  return nullptr;
-}
+// The form member a row's control is created as and stored into: the
+// member's type is the control's kind.
+using FormMember = std::variant<exui::PictureEx**, exui::LabelEx**, exui::ButtonEx**, exui::SuperlistboxEx**,
+                                exui::EditboxEx**, exui::WindowEx**>;
+using ClickHandler = void (*)();                   // a button's click, an edit box's change
+using RowHandler = void (*)(int row, int column);  // the list's row press
+using Handler = std::variant<std::monostate, ClickHandler, RowHandler>;
 
-template <typename Control>
-Control* Find(const Text& name) {
-  return frame->findChild<Control*>(QString::fromStdString(GbkToUtf8(name)), Qt::FindDirectChildrenOnly);
-}
+// One control of the window, in the order they are made.
+struct ControlLayout {
+  Text name;  // the object name, GBK
+  FormMember fills;
+  QRect geometry;  // left, top, width, height in the window
+  Text text{};     // caption or content as created, GBK
+  FontRole font = FontRole::Small;
+  Qt::Alignment alignment = Qt::AlignCenter;
+  Handler handler{};
+  int maxLength = 0;  // an edit box's maximum in bytes, 0 for none
+  exui::ImageSkin image = exui::ImageSkin::None;
+};
 
-void BindMainForm() {
+constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
+// The category buttons stand in a row, left to right in table order.
+constexpr QRect kFirstCategoryButton{21, 69, 56, 30};
+
+std::vector<ControlLayout> BuildLayout() {
   MainForm& form = MainWindow();
-  form.window = frame.get();
-  form.emblem = Find<exui::PictureEx>(control_name::kEmblem);
-  form.titleLabel = Find<exui::LabelEx>(control_name::kTitleLabel);
-  form.minimiseButton = Find<exui::ButtonEx>(control_name::kMinimiseButton);
-  form.closeButton = Find<exui::ButtonEx>(control_name::kCloseButton);
-  for (int i = 0; i < kCategoryCount; ++i) form.categoryButtons[i] = Find<exui::ButtonEx>(CategoryTable()[i].buttonName);
-  form.objectList = Find<exui::SuperlistboxEx>(control_name::kObjectList);
-  form.searchLabel = Find<exui::LabelEx>(control_name::kSearchLabel);
-  form.searchBox = Find<exui::EditboxEx>(control_name::kSearchBox);
-  form.quantityLabel = Find<exui::LabelEx>(control_name::kQuantityLabel);
-  form.quantityBox = Find<exui::EditboxEx>(control_name::kQuantityBox);
-  for (size_t i = 0; i < form.actionButtons.size(); ++i) {
-    form.actionButtons[i] = Find<exui::ButtonEx>(control_name::kActionButtons[i]);
+  const CategoryRow& spells = CategoryTable()[0];
+  std::vector<ControlLayout> layout{
+      {.name = Gbk("图片框EX1"), .fills = &form.emblem, .geometry = {14, 13, 32, 32}},
+      {.name = Gbk("标签EX4"), .fills = &form.titleLabel, .geometry = {53, 13, 418, 32},
+       .text = "Karvenlo For Ombrix", .font = FontRole::Label, .alignment = kLeft},
+      {.name = Gbk("最小化按钮"), .fills = &form.minimiseButton, .geometry = {683, 13, 32, 32},
+       .handler = OnMinimiseButton, .image = exui::ImageSkin::Minimise},
+      {.name = Gbk("关闭按钮"), .fills = &form.closeButton, .geometry = {715, 13, 32, 32},
+       .handler = OnCloseButton, .image = exui::ImageSkin::Close},
+  };
+  for (int i = 0; i < kCategoryCount; ++i) {
+    const CategoryRow& row = CategoryTable()[i];
+    layout.push_back({.name = row.buttonName, .fills = &form.categoryButtons[i],
+                      .geometry = kFirstCategoryButton.translated(i * kFirstCategoryButton.width(), 0),
+                      .text = row.caption, .font = FontRole::Button, .handler = row.handler});
   }
-  form.creditLabel = Find<exui::LabelEx>(control_name::kCreditLabel);
-  form.versionLabel = Find<exui::LabelEx>(control_name::kVersionLabel);
-  form.skin = Find<exui::WindowEx>(control_name::kWindowSkin);
+  layout.insert(layout.end(), {
+      {.name = Gbk("超级列表框EX1"), .fills = &form.objectList, .geometry = {21, 109, 730, 315},
+       .handler = OnListPressed},
+      {.name = Gbk("标签EX5"), .fills = &form.searchLabel, .geometry = {19, 442, 60, 40},
+       .text = Gbk("物品名"), .font = FontRole::Label, .alignment = kRight},
+      {.name = Gbk("搜索编辑框"), .fills = &form.searchBox, .geometry = {88, 442, 200, 40},
+       .alignment = kLeft, .handler = OnSearchBox},
+      {.name = Gbk("标签EX3"), .fills = &form.quantityLabel, .geometry = {383, 442, 56, 40},
+       .text = Gbk("数量"), .font = FontRole::Label, .alignment = kRight},
+      {.name = Gbk("数量编辑框"), .fills = &form.quantityBox, .geometry = {446, 442, 55, 40},
+       .text = "1", .alignment = kLeft, .maxLength = 4},
+      // The action buttons are created with the spells' captions.
+      {.name = Gbk("操作按钮1"), .fills = &form.actionButtons[0], .geometry = {510, 442, 80, 40},
+       .text = spells.actions[0].caption, .font = FontRole::Button, .handler = OnActionButton1},
+      {.name = Gbk("操作按钮2"), .fills = &form.actionButtons[1], .geometry = {591, 442, 80, 40},
+       .text = spells.actions[1].caption, .font = FontRole::Button, .handler = OnActionButton2},
+      {.name = Gbk("操作按钮3"), .fills = &form.actionButtons[2], .geometry = {672, 442, 80, 40},
+       .text = spells.actions[2].caption, .font = FontRole::Button, .handler = OnActionButton3},
+      {.name = Gbk("标签EX2"), .fills = &form.creditLabel, .geometry = {16, 501, 392, 24},
+       .text = "BY:Drulmont   mail:karvenlo@example.org", .alignment = kLeft},
+      {.name = Gbk("标签EX1"), .fills = &form.versionLabel, .geometry = {641, 501, 112, 24},
+       .text = "1.0.2.1115", .alignment = Qt::AlignRight | Qt::AlignTop},
+      {.name = Gbk("窗口EX1"), .fills = &form.skin, .geometry = {0, 0, 766, 541}},
+  });
+  return layout;
 }
+
+const std::vector<ControlLayout>& MainWindowLayout() {
+  static const std::vector<ControlLayout> layout = BuildLayout();
+  return layout;
+}
+
+// Makes the control a row describes as the type of its form member, stores
+// it there and connects the row's handler to the control's own event.
+template <typename Control>
+Control* CreateInto(Control** member, const ControlLayout& layout, QWidget* window) {
+  auto* control = new Control(window);
+  *member = control;
+  if constexpr (std::is_same_v<Control, exui::ButtonEx>) {
+    if (layout.image != exui::ImageSkin::None) control->setImageSkin(layout.image);
+    if (const auto* onClick = std::get_if<ClickHandler>(&layout.handler)) {
+      QObject::connect(control, &exui::ButtonEx::clicked, control, *onClick);
+    }
+  } else if constexpr (std::is_same_v<Control, exui::EditboxEx>) {
+    // A change handler reloads the list: changes that newer ones replace
+    // while typing outpaces it are skipped.
+    if (const auto* onChange = std::get_if<ClickHandler>(&layout.handler)) new exui::CoalescedChanges(*control, *onChange);
+  } else if constexpr (std::is_same_v<Control, exui::SuperlistboxEx>) {
+    control->setHeaderFont(HeaderFont());
+    control->setHeaderColour(kTextColour);
+    if (const auto* onRow = std::get_if<RowHandler>(&layout.handler)) {
+      QObject::connect(control, &exui::SuperlistboxEx::rowPressed, control, *onRow);
+    }
+  }
+  return control;
+}
+
+// The main window's top-level widget: borderless, titled "Karvenlo" for the
+// taskbar. A close request from the system takes the same road as the close
+// button: it asks for the destruction instead of closing on the spot.
+class MainWindowFrame : public QWidget {
+ public:
+  MainWindowFrame() {
+    setWindowTitle(QStringLiteral("Karvenlo"));
+    exui::MakeBorderless(*this);
+  }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    event->ignore();
+    RequestMainWindowDestruction();
+  }
+};
+
+std::unique_ptr<MainWindowFrame> frame;
 
 void DestroyMainWindow() {
   MainForm& form = MainWindow();
@@ -191,16 +189,31 @@ void DestroyMainWindow() {
   QCoreApplication::exit(0);
 }
 
+// 编号 类型 代码 英文名 中文名 标识, with their widths.
+struct ColumnLayout {
+  Text title;
+  int width;
+};
+const std::array<ColumnLayout, 6> kColumns{{
+    {Gbk("编号"), 50},
+    {Gbk("类型"), 60},
+    {Gbk("代码"), 100},
+    {Gbk("英文名"), 280},
+    {Gbk("中文名"), 280},
+    {Gbk("标识"), 300},
+}};
+
 }  // namespace
 
 bool LoadMainWindow() {
-  frame = std::make_unique<MainWindowFrame>(RequestMainWindowDestruction);
+  frame = std::make_unique<MainWindowFrame>();
   // Minimum and maximum at the window's size: no window manager resizes or
   // maximises it.
   frame->setFixedSize(kMainWindowWidth, kMainWindowHeight);
+  MainWindow().window = frame.get();
   for (const ControlLayout& layout : MainWindowLayout()) {
-    exui::ControlEx* control = CreateControl(layout, frame.get());
-    if (control == nullptr) return false;
+    exui::ControlEx* control = std::visit(
+        [&](auto** member) -> exui::ControlEx* { return CreateInto(member, layout, frame.get()); }, layout.fills);
     control->setObjectName(QString::fromStdString(GbkToUtf8(layout.name)));
     control->setGeometry(layout.geometry);
     control->setFontValue(FontFor(layout.font));
@@ -209,7 +222,6 @@ bool LoadMainWindow() {
     control->setCaption(layout.text);
     if (auto* box = qobject_cast<exui::EditboxEx*>(control)) box->setMaxLength(layout.maxLength);
   }
-  BindMainForm();
 
   OnMainWindowCreated();
 
@@ -228,25 +240,6 @@ void ReleaseMainWindow() {
   MainWindow() = MainForm{};
   frame.reset();
 }
-
-namespace {
-
-struct ColumnLayout {
-  Text title;
-  int width;
-};
-
-// 编号 类型 代码 英文名 中文名 标识
-const std::array<ColumnLayout, 6> kColumns{{
-    {"\xB1\xE0\xBA\xC5", 50},
-    {"\xC0\xE0\xD0\xCD", 60},
-    {"\xB4\xFA\xC2\xEB", 100},
-    {"\xD3\xA2\xCE\xC4\xC3\xFB", 280},
-    {"\xD6\xD0\xCE\xC4\xC3\xFB", 280},
-    {"\xB1\xEA\xCA\xB6", 300},
-}};
-
-}  // namespace
 
 void OnMainWindowCreated() {
   MainForm& form = MainWindow();

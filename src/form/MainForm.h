@@ -1,6 +1,10 @@
 // The main window's controls, as the event handlers reach them. The window
-// is built once at start-up (MainWindowLayout.cpp); handlers read and write
-// the controls only through MainWindow().
+// is built once at start-up from its layout table (app/MainWindow.cpp), which
+// stores each control into its member here as it creates it; handlers read
+// and write the controls only through MainWindow().
+//
+// The form sits below both the window that fills it (app/) and the handlers
+// that use it (catalogue/), so neither reaches up into the other.
 #pragma once
 
 #include "exui/ButtonEx.h"
@@ -16,20 +20,24 @@
 
 struct MainForm {
   QPointer<QWidget> window;  // the top-level window; null once destroyed
-  exui::PictureEx* emblem = nullptr;             // 图片框EX1
-  exui::LabelEx* titleLabel = nullptr;           // 标签EX4
-  exui::ButtonEx* minimiseButton = nullptr;      // 最小化按钮
-  exui::ButtonEx* closeButton = nullptr;         // 关闭按钮
-  std::array<exui::ButtonEx*, 13> categoryButtons{};  // 法术按钮 … 音轨按钮
-  exui::SuperlistboxEx* objectList = nullptr;    // 超级列表框EX1
-  exui::LabelEx* searchLabel = nullptr;          // 标签EX5
-  exui::EditboxEx* searchBox = nullptr;          // 搜索编辑框
-  exui::LabelEx* quantityLabel = nullptr;        // 标签EX3
-  exui::EditboxEx* quantityBox = nullptr;        // 数量编辑框
-  std::array<exui::ButtonEx*, 3> actionButtons{};  // 操作按钮1 … 操作按钮3
-  exui::LabelEx* creditLabel = nullptr;          // 标签EX2
-  exui::LabelEx* versionLabel = nullptr;         // 标签EX1
-  exui::WindowEx* skin = nullptr;                // 窗口EX1
+  exui::PictureEx* emblem = nullptr;
+  exui::LabelEx* titleLabel = nullptr;
+  exui::ButtonEx* minimiseButton = nullptr;
+  exui::ButtonEx* closeButton = nullptr;
+  std::array<exui::ButtonEx*, 13> categoryButtons{};  // in the order of the category table
+  exui::SuperlistboxEx* objectList = nullptr;
+  exui::LabelEx* searchLabel = nullptr;
+  exui::EditboxEx* searchBox = nullptr;
+  exui::LabelEx* quantityLabel = nullptr;
+  exui::EditboxEx* quantityBox = nullptr;
+  std::array<exui::ButtonEx*, 3> actionButtons{};
+  exui::LabelEx* creditLabel = nullptr;
+  exui::LabelEx* versionLabel = nullptr;
+  exui::WindowEx* skin = nullptr;
 };
 
-MainForm& MainWindow();
+// The program's one main window.
+inline MainForm& MainWindow() {
+  static MainForm form;
+  return form;
+}

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstddef>
 #include <iconv.h>
+#include <mutex>
 
 namespace {
 
@@ -266,4 +267,30 @@ Text Utf8ToGbk(const std::string& utf8)
 {
     thread_local Converter converter("GBK", "UTF-8");
     return ConvertAll(converter, utf8, std::string(1, kUnrepresentableInGbk), InvalidUtf8Length);
+}
+
+namespace {
+
+std::mutex sourceTextsGuard;
+
+std::vector<SourceText>& ConvertedSourceTexts()
+{
+    static std::vector<SourceText> texts;
+    return texts;
+}
+
+} // namespace
+
+Text Gbk(std::string_view utf8)
+{
+    Text gbk = Utf8ToGbk(std::string(utf8));
+    const std::lock_guard<std::mutex> lock(sourceTextsGuard);
+    ConvertedSourceTexts().push_back({std::string(utf8), gbk});
+    return gbk;
+}
+
+std::vector<SourceText> SourceTexts()
+{
+    const std::lock_guard<std::mutex> lock(sourceTextsGuard);
+    return ConvertedSourceTexts();
 }

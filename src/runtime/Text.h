@@ -4,6 +4,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 using Text = std::string;
 
@@ -44,3 +46,15 @@ std::string GbkToUtf8(const Text& gbk);
 
 // Characters that GBK cannot hold become '?'.
 Text Utf8ToGbk(const std::string& utf8);
+
+// A user text written in UTF-8 in the source, as the program's GBK bytes.
+// Each is converted once, where it is held (a static const), and listed, so
+// a test can check that every text of the program converts without loss.
+Text Gbk(std::string_view utf8);
+
+struct SourceText {
+    std::string utf8;
+    Text gbk;
+};
+// Every text Gbk has converted so far, in the order converted.
+std::vector<SourceText> SourceTexts();

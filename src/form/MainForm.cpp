@@ -1,6 +1,0 @@
-#include "form/MainForm.h"
-
-MainForm& MainWindow() {
-  static MainForm form;
-  return form;
-}
