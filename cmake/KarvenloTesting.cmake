@@ -10,7 +10,10 @@ function(karvenlo_add_unit_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
-  gtest_discover_tests(${name} PROPERTIES LABELS unit DISCOVERY_TIMEOUT 30)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})  # tests/support/
+  # Names without the parameters' printed bytes: the same on every build, so
+  # a failure can be named and run again by name.
+  gtest_discover_tests(${name} NO_PRETTY_VALUES PROPERTIES LABELS unit DISCOVERY_TIMEOUT 30)
 endfunction()
 
 # karvenlo_add_gui_test(<name> SOURCES ... LIBS ...): a Qt Test executable.

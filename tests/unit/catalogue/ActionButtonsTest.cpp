@@ -1,5 +1,7 @@
 #include "catalogue/ActionButtons.h"
 
+#include "tests/support/TestName.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -20,7 +22,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CompositionCase{"player.additem ", "0000000F", "1", "player.additem 0000000F 1"},
                     CompositionCase{"player.additem ", "0000000F", "", "player.additem 0000000F "},
                     CompositionCase{"player.placeatme ", "", "12", "player.placeatme  12"},
-                    CompositionCase{"player.removeitem ", " 0A ", "9999", "player.removeitem  0A  9999"}));
+                    CompositionCase{"player.removeitem ", " 0A ", "9999", "player.removeitem  0A  9999"}),
+    [](const testing::TestParamInfo<CompositionCase>& info) { return TestName(info.param.command); });
 
 struct SendableCase {
   Text command;
@@ -43,6 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SendableCase{"player.additem 0F\r 1", false},
                     SendableCase{"player.additem 0F\t 1", false},
                     SendableCase{Text("player.additem 0F\0 1", 20), false},
-                    SendableCase{"player.additem 0F\x7F 1", false}));
+                    SendableCase{"player.additem 0F\x7F 1", false}),
+    [](const testing::TestParamInfo<SendableCase>& info) { return TestName(info.param.command); });
 
 }  // namespace

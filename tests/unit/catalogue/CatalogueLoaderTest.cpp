@@ -2,6 +2,8 @@
 
 #include "runtime/Text.h"
 
+#include "tests/support/TestName.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -41,6 +43,10 @@ INSTANTIATE_TEST_SUITE_P(
                     // ...but the filter itself is never converted.
                     SearchCase{"PowerArmor", "动力装甲", "動力", false},
                     // 鐵's second byte is 'F': no match inside a character.
-                    SearchCase{"", "鐵", "F", false}));
+                    SearchCase{"", "鐵", "F", false}),
+    [](const testing::TestParamInfo<SearchCase>& info) {
+      const SearchCase& c = info.param;
+      return TestName(c.filter) + "_In_" + TestName(std::string(c.edid) + " " + c.name);
+    });
 
 }  // namespace

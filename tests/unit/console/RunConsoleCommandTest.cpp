@@ -4,6 +4,8 @@
 #include "platform/WinKeyboard.h"
 #include "runtime/ScreenHooks.h"
 
+#include "tests/support/TestName.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -59,6 +61,9 @@ TEST_P(PressKinds, OnlyAFullStrokeDispatchesEvents) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, PressKinds,
                          ::testing::Values(PressKindCase{kPressOnly, 0}, PressKindCase{kReleaseOnly, 0},
-                                           PressKindCase{0, 1}, PressKindCase{3, 1}));
+                                           PressKindCase{0, 1}, PressKindCase{3, 1}),
+    [](const testing::TestParamInfo<PressKindCase>& info) {
+                           return "Kind" + std::to_string(info.param.pressKind);
+                         });
 
 }  // namespace

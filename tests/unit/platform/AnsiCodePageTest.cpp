@@ -3,6 +3,8 @@
 #include "platform/AnsiCodePage.h"
 #include "platform/WinFile.h"
 
+#include "tests/support/TestName.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -25,7 +27,8 @@ TEST_P(NameConversion, ConvertsBothWays) {
 INSTANTIATE_TEST_SUITE_P(Cases, NameConversion,
                          testing::Values(NameCase{"/opt/tool/Data/SPEL.esm", "/opt/tool/Data/SPEL.esm"},
                                          NameCase{"/tmp/\xB9\xA4\xBE\xDF\xCF\xE4/karvenlo", "/tmp/工具箱/karvenlo"},
-                                         NameCase{"", ""}));
+                                         NameCase{"", ""}),
+    [](const testing::TestParamInfo<NameCase>& info) { return TestName(info.param.fileSystem); });
 
 struct UnconvertibleCase {
   std::string name;
@@ -42,7 +45,10 @@ TEST_P(Unconvertible, PassesThroughUnchanged) {
 INSTANTIATE_TEST_SUITE_P(Cases, Unconvertible,
                          testing::Values(UnconvertibleCase{"/tmp/\x81", true},           // a lead byte cut off
                                          UnconvertibleCase{"/tmp/\xE5\xB7/x", false},    // broken UTF-8
-                                         UnconvertibleCase{"/tmp/\xF0\x9F\x98\x80", false}));  // no GBK form
+                                         UnconvertibleCase{"/tmp/\xF0\x9F\x98\x80", false}),
+    [](const testing::TestParamInfo<UnconvertibleCase>& info) {
+                           return TestName((info.param.fromAnsi ? "from ansi " : "from file system ") + info.param.name);
+                         });  // no GBK form
 
 TEST(AnsiFileNames, CreateFileAMakesTheUtf8NameAndGetFullPathNameAGivesGbk) {
   const auto folder = std::filesystem::temp_directory_path() / ("karvenlo-names-" + std::to_string(std::random_device{}()));

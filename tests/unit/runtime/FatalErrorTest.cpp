@@ -1,5 +1,7 @@
 #include "runtime/FatalError.h"
 
+#include "tests/support/TestName.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -31,7 +33,10 @@ INSTANTIATE_TEST_SUITE_P(
         CompositionCase{5, kMismatch, kHeading + "\r\n\r\n" + kCode + "5\r\n\r\n" + kText + kMismatch + "\r\n"},
         CompositionCase{0, "x", kHeading + "\r\n\r\n" + kText + "x\r\n"},
         CompositionCase{-13, "", kHeading + "\r\n\r\n" + kCode + "-13\r\n\r\n"},
-        CompositionCase{0, "", kHeading + "\r\n\r\n"}));
+        CompositionCase{0, "", kHeading + "\r\n\r\n"}),
+    [](const testing::TestParamInfo<CompositionCase>& info) {
+      return TestName("code " + std::to_string(info.param.code) + (info.param.text.empty() ? " no text" : " with text"));
+    });
 
 std::filesystem::path MarkerFile() {
   return std::filesystem::temp_directory_path() / ("karvenlo-shutdown-marker-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));

@@ -1,5 +1,7 @@
 #include "runtime/RunDirectory.h"
 
+#include "tests/support/TestName.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -29,7 +31,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // A double-byte character whose trail byte is 0x5C is
                     // not taken for a backslash.
                     FolderCase{"D:\\\xB9\xA4\x81\x5C\\karvenlo.exe", '\\', "D:\\\xB9\xA4\x81\x5C"},
-                    FolderCase{"D:\\\x81\x5C" "karvenlo.exe", '\\', "D:"}));
+                    FolderCase{"D:\\\x81\x5C" "karvenlo.exe", '\\', "D:"}),
+    [](const testing::TestParamInfo<FolderCase>& info) { return TestName(info.param.path); });
 
 TEST(RunDirectory, IsTheExecutablesFolderAndTheCurrentDirectory) {
   const auto previous = std::filesystem::current_path();

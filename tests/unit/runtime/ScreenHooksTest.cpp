@@ -1,5 +1,7 @@
 #include "runtime/ScreenHooks.h"
 
+#include "tests/support/TestName.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,6 +35,9 @@ TEST_P(MessageBoxFlags, AddsTaskModalUnlessSystemModal) {
 INSTANTIATE_TEST_SUITE_P(Cases, MessageBoxFlags,
                          testing::Values(FlagCase{MB_ICONEXCLAMATION, MB_ICONEXCLAMATION | MB_TASKMODAL},
                                          FlagCase{MB_OK, MB_TASKMODAL},
-                                         FlagCase{MB_ICONHAND | MB_SYSTEMMODAL, MB_ICONHAND | MB_SYSTEMMODAL}));
+                                         FlagCase{MB_ICONHAND | MB_SYSTEMMODAL, MB_ICONHAND | MB_SYSTEMMODAL}),
+    [](const testing::TestParamInfo<FlagCase>& info) {
+      return "Given" + std::to_string(info.param.given);
+    });
 
 }  // namespace

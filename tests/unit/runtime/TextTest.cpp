@@ -5,13 +5,15 @@
 
 #include "runtime/Text.h"
 
+#include "tests/support/TestName.h"
+
 #include <gtest/gtest.h>
 #include <string>
 
 namespace {
 
 struct FindCase {
-    const char* what;
+    const char* name;
     Text text;
     Text pattern;
     int start;
@@ -24,7 +26,7 @@ class FindTextTest : public testing::TestWithParam<FindCase> {};
 TEST_P(FindTextTest, GivesBytePositionAtCharacterBoundary)
 {
     const FindCase& c = GetParam();
-    EXPECT_EQ(FindText(c.text, c.pattern, c.start, c.ignoreAsciiCase), c.expected) << c.what;
+    EXPECT_EQ(FindText(c.text, c.pattern, c.start, c.ignoreAsciiCase), c.expected) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FindTextTest, testing::Values(
@@ -56,10 +58,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, FindTextTest, testing::Values(
     FindCase{"ignoring case keeps digits apart", "a1", "A!", 1, true, -1},
     FindCase{"ignoring case never folds a trail byte", "\xE8\x46", "\xE8\x66", 1, true, -1},
     FindCase{"ignoring case never finds a trail byte", "\xE8\x46", "f", 1, true, -1},
-    FindCase{"ignoring case after a character", "\xE8\x46" "f", "F", 1, true, 3}));
+    FindCase{"ignoring case after a character", "\xE8\x46" "f", "F", 1, true, 3}),
+    CaseName());
 
 struct ReplaceCase {
-    const char* what;
+    const char* name;
     Text text;
     Text pattern;
     Text replacement;
@@ -72,7 +75,7 @@ class ReplaceTextTest : public testing::TestWithParam<ReplaceCase> {};
 TEST_P(ReplaceTextTest, ReplacesEveryOccurrenceAtCharacterBoundaries)
 {
     const ReplaceCase& c = GetParam();
-    EXPECT_EQ(ReplaceText(c.text, c.pattern, c.replacement, c.ignoreAsciiCase), c.expected) << c.what;
+    EXPECT_EQ(ReplaceText(c.text, c.pattern, c.replacement, c.ignoreAsciiCase), c.expected) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReplaceTextTest, testing::Values(
@@ -89,10 +92,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReplaceTextTest, testing::Values(
     ReplaceCase{"trail byte '^' is not escaped", "\x85\x5E" "^", "^", "{^}", false, "\x85\x5E" "{^}"},
     ReplaceCase{"trail byte '~' is not escaped", "~\xBC\x7E", "~", "{~}", false, "{~}\xBC\x7E"},
     ReplaceCase{"double-byte pattern", "\xE8\x46\xB0\xA1\xE8\x46", "\xE8\x46", "i", false, "i\xB0\xA1i"},
-    ReplaceCase{"pattern ending in a lead byte", "a\xE8\x46" "a\xE8\x46", "a\xE8", "-", false, "-\x46-\x46"}));
+    ReplaceCase{"pattern ending in a lead byte", "a\xE8\x46" "a\xE8\x46", "a\xE8", "-", false, "-\x46-\x46"}),
+    CaseName());
 
 struct CaseChange {
-    const char* what;
+    const char* name;
     Text text;
     Text upper;
     Text lower;
@@ -103,8 +107,8 @@ class CaseChangeTest : public testing::TestWithParam<CaseChange> {};
 TEST_P(CaseChangeTest, ChangesAsciiLettersOnly)
 {
     const CaseChange& c = GetParam();
-    EXPECT_EQ(ToUpper(c.text), c.upper) << c.what;
-    EXPECT_EQ(ToLower(c.text), c.lower) << c.what;
+    EXPECT_EQ(ToUpper(c.text), c.upper) << c.name;
+    EXPECT_EQ(ToLower(c.text), c.lower) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CaseChangeTest, testing::Values(
@@ -114,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, CaseChangeTest, testing::Values(
     CaseChange{"trail byte 'f'", "\xE8\x66" "F", "\xE8\x66" "F", "\xE8\x66" "f"},
     CaseChange{"0x80 is a single byte", "\x80" "a", "\x80" "A", "\x80" "a"},
     CaseChange{"lone lead byte at the end", "a\x81", "A\x81", "a\x81"},
-    CaseChange{"empty", "", "", ""}));
+    CaseChange{"empty", "", "", ""}),
+    CaseName());
 
 struct LeftCase {
     Text text;
@@ -137,7 +142,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, LeftTextTest, testing::Values(
     LeftCase{"abc", 0, ""},
     LeftCase{"abc", -1, ""},
     LeftCase{"", 4, ""},
-    LeftCase{"\xE8\x46", 1, "\xE8"}));
+    LeftCase{"\xE8\x46", 1, "\xE8"}),
+    [](const testing::TestParamInfo<LeftCase>& info) {
+        return TestName(info.param.text) + "_" + TestName("first " + std::to_string(info.param.n));
+    });
 
 struct EqualityCase {
     Text a;
@@ -160,7 +168,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, EqualIgnoringAsciiCaseTest, testing::Values(
     EqualityCase{"ab", "abc", false},
     EqualityCase{"[", "{", false},
     EqualityCase{"\xE8\x46", "\xE8\x66", false},
-    EqualityCase{"\xE8\x46" "a", "\xE8\x46" "A", true}));
+    EqualityCase{"\xE8\x46" "a", "\xE8\x46" "A", true}),
+    [](const testing::TestParamInfo<EqualityCase>& info) {
+        return TestName(info.param.a) + "_" + TestName(info.param.b);
+    });
 
 } // namespace
 
@@ -191,10 +202,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, GbkRoundTripTest, testing::Values(
     CodePair{"「」，", "\xA1\xB8\xA1\xB9\xA3\xAC"},
     CodePair{"读取数据[NPC_]失败，数据库文件丢失！",
              "\xB6\xC1\xC8\xA1\xCA\xFD\xBE\xDD[NPC_]\xCA\xA7\xB0\xDC\xA3\xAC"
-             "\xCA\xFD\xBE\xDD\xBF\xE2\xCE\xC4\xBC\xFE\xB6\xAA\xCA\xA7\xA3\xA1"}));
+             "\xCA\xFD\xBE\xDD\xBF\xE2\xCE\xC4\xBC\xFE\xB6\xAA\xCA\xA7\xA3\xA1"}),
+    [](const testing::TestParamInfo<CodePair>& info) { return TestName(info.param.utf8); });
 
 struct BrokenInput {
-    const char* what;
+    const char* name;
     std::string input;
     std::string expected;
 };
@@ -204,7 +216,7 @@ class GbkToUtf8BrokenTest : public testing::TestWithParam<BrokenInput> {};
 TEST_P(GbkToUtf8BrokenTest, ReplacesWhatCannotConvertAndKeepsTheRest)
 {
     const BrokenInput& c = GetParam();
-    EXPECT_EQ(GbkToUtf8(c.input), c.expected) << c.what;
+    EXPECT_EQ(GbkToUtf8(c.input), c.expected) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GbkToUtf8BrokenTest, testing::Values(
@@ -214,14 +226,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, GbkToUtf8BrokenTest, testing::Values(
                 std::string(kReplacement) + " b"},
     BrokenInput{"lead byte with an invalid high trail", "\xB0\xFF" "c", std::string(kReplacement) + "c"},
     BrokenInput{"code without a character", "\xFE\xFE\xE8\x46", std::string(kReplacement) + "鐵"},
-    BrokenInput{"several faults", "\xFF\xFF" "x\xB0", std::string(kReplacement) + kReplacement + "x" + kReplacement}));
+    BrokenInput{"several faults", "\xFF\xFF" "x\xB0", std::string(kReplacement) + kReplacement + "x" + kReplacement}),
+    CaseName());
 
 class Utf8ToGbkBrokenTest : public testing::TestWithParam<BrokenInput> {};
 
 TEST_P(Utf8ToGbkBrokenTest, PutsQuestionMarkForWhatGbkCannotHold)
 {
     const BrokenInput& c = GetParam();
-    EXPECT_EQ(Utf8ToGbk(c.input), c.expected) << c.what;
+    EXPECT_EQ(Utf8ToGbk(c.input), c.expected) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Utf8ToGbkBrokenTest, testing::Values(
@@ -230,7 +243,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Utf8ToGbkBrokenTest, testing::Values(
     BrokenInput{"cut-off sequence before ASCII", "\xE9\x90" "d", "?d"},
     BrokenInput{"cut-off sequence at the end", "x\xC3", "x?"},
     BrokenInput{"stray continuation byte", "\x80" "a", "?a"},
-    BrokenInput{"byte that never starts UTF-8", "\xFF\xE9\x90\xB5", "?\xE8\x46"}));
+    BrokenInput{"byte that never starts UTF-8", "\xFF\xE9\x90\xB5", "?\xE8\x46"}),
+    CaseName());
 
 TEST(GbkCodecTest, LongTextSurvivesBothWays)
 {

@@ -4,6 +4,8 @@
 #include "runtime/Text.h"
 #include "runtime/TraditionalToSimplified.h"
 
+#include "tests/support/TestName.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,7 +13,7 @@
 namespace {
 
 struct Conversion {
-    const char* what;
+    const char* name;
     Text text;
     Text expected;
 };
@@ -22,8 +24,8 @@ TEST_P(ConversionBytesTest, WalksTheTextAsGbkPairsItsBytes)
 {
     const Conversion& c = GetParam();
     const Text converted = ConvertTraditionalToSimplified(c.text);
-    EXPECT_EQ(converted, c.expected) << c.what;
-    EXPECT_EQ(converted.size(), c.text.size()) << c.what;
+    EXPECT_EQ(converted, c.expected) << c.name;
+    EXPECT_EQ(converted.size(), c.text.size()) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ConversionBytesTest, testing::Values(
@@ -41,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ConversionBytesTest, testing::Values(
     Conversion{"ascii trail byte below 0x40 leaves both", "\xE8\x30\xE8\x46", "\xE8\x30\xCC\xFA"},
     Conversion{"NUL byte stays and ends nothing", std::string("\xE8\x46\0\xE8\x46", 5),
                std::string("\xCC\xFA\0\xCC\xFA", 5)},
-    Conversion{"lead byte before NUL", std::string("\xE8\0\xE8\x46", 4), std::string("\xE8\0\xCC\xFA", 4)}));
+    Conversion{"lead byte before NUL", std::string("\xE8\0\xE8\x46", 4), std::string("\xE8\0\xCC\xFA", 4)}),
+    CaseName());
 
 struct NamedForm {
     const char* traditional;
@@ -62,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, NamedFormTest, testing::Values(
     NamedForm{"動力裝甲", "动力装甲"}, NamedForm{"線", "线"}, NamedForm{"區", "区"},
     NamedForm{"「引」", "‘引’"}, NamedForm{"『引』", "“引”"}, NamedForm{"〔注〕", "［注］"},
     NamedForm{"甲﹐乙", "甲，乙"},
-    NamedForm{"动力装甲", "动力装甲"}, NamedForm{"Fallout 4", "Fallout 4"}));
+    NamedForm{"动力装甲", "动力装甲"}, NamedForm{"Fallout 4", "Fallout 4"}),
+    [](const testing::TestParamInfo<NamedForm>& info) { return TestName(info.param.traditional); });
 
 // Variants whose standard form is a GB 2312 character take that form; standard
 // characters that the sources also list as traditional, and variants that are
