@@ -27,7 +27,7 @@ constexpr unsigned kTextColour = 0x0026F92B;  // RGB(43, 249, 38)
 constexpr unsigned kBlack = 0;
 
 exui::FontValue Font(int size, int style, int textOpacity, int shadow, int shadowOpacity) {
-  return exui_shengchengziti_qitamingling(exui::kDefaultFace, size, style, textOpacity,
+  return exui_shengchengziti_qitamingling(exui::DefaultFace(), size, style, textOpacity,
                                           exui::kRenderAntialiasedShadow, exui::PackShadowOffset(shadow, shadow),
                                           kBlack, shadowOpacity);
 }

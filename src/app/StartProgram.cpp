@@ -14,7 +14,7 @@
 #include <QMessageBox>
 
 namespace {
-const Text kCannotLoadWindow = "\xD4\xD8\xC8\xEB\xC6\xF4\xB6\xAF\xB4\xB0\xBF\xDA\xCA\xA7\xB0\xDC";  // 载入启动窗口失败
+const Text kCannotLoadWindow = Gbk("载入启动窗口失败");
 }
 
 int StartProgram() {

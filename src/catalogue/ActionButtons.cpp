@@ -10,10 +10,7 @@
 namespace {
 
 constexpr int kCodeColumn = 3;
-// 所选物品的代码无效，未执行控制台操作！
-const Text kInvalidCode =
-    "\xCB\xF9\xD1\xA1\xCE\xEF\xC6\xB7\xB5\xC4\xB4\xFA\xC2\xEB\xCE\xDE\xD0\xA7\xA3\xAC"
-    "\xCE\xB4\xD6\xB4\xD0\xD0\xBF\xD8\xD6\xC6\xCC\xA8\xB2\xD9\xD7\xF7\xA3\xA1";
+const Text kInvalidCode = Gbk("所选物品的代码无效，未执行控制台操作！");
 
 void RunActionButton(int index) {
   MainForm& form = MainWindow();

@@ -15,11 +15,9 @@
 namespace {
 
 // GBK texts.
-const Text kMissingFileBefore = "\xB6\xC1\xC8\xA1\xCA\xFD\xBE\xDD[";  // 读取数据[
-const Text kMissingFileAfter =                                        // ]失败，数据库文件丢失！
-    "]\xCA\xA7\xB0\xDC\xA3\xAC\xCA\xFD\xBE\xDD\xBF\xE2\xCE\xC4\xBC\xFE\xB6\xAA\xCA\xA7\xA3\xA1";
-const Text kTypeMismatch =  // 数据或数组类型不匹配
-    "\xCA\xFD\xBE\xDD\xBB\xF2\xCA\xFD\xD7\xE9\xC0\xE0\xD0\xCD\xB2\xBB\xC6\xA5\xC5\xE4";
+const Text kMissingFileBefore = Gbk("读取数据[");
+const Text kMissingFileAfter = Gbk("]失败，数据库文件丢失！");
+const Text kTypeMismatch = Gbk("数据或数组类型不匹配");
 constexpr int kTypeMismatchCode = 5;
 
 // The six fields in the order they are read and shown (columns 1 to 6).

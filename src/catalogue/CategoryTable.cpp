@@ -5,11 +5,11 @@
 
 namespace {
 
-// Action captions in GBK.
-const Text kAdd = "\xCC\xED\xBC\xD3";  // 添加
-const Text kEquip = "\xD7\xB0\xB1\xB8";  // 装备
-const Text kRemove = "\xD2\xC6\xB3\xFD";  // 移除
-const Text kNoOperation = "\xCE\xDE\xB2\xD9\xD7\xF7";  // 无操作
+// The action buttons' captions.
+const Text kAdd = Gbk("添加");
+const Text kEquip = Gbk("装备");
+const Text kRemove = Gbk("移除");
+const Text kNoOperation = Gbk("无操作");
 
 const ActionCommand kNone{kNoOperation, ""};
 
@@ -19,31 +19,31 @@ const Text& NoOperationCaption() { return kNoOperation; }
 
 const std::array<CategoryRow, kCategoryCount>& CategoryTable() {
   static const std::array<CategoryRow, kCategoryCount> table{{
-      {"\xB7\xA8\xCA\xF5\xB0\xB4\xC5\xA5", "\xB7\xA8\xCA\xF5", "SPEL", OnSpellsButton,  // 法术按钮 法术
+      {Gbk("法术按钮"), Gbk("法术"), "SPEL", OnSpellsButton,
        {{{kAdd, "player.addspell "}, {kEquip, "player.equipspell "}, {kRemove, "player.removespell "}}}},
-      {"\xD7\xB0\xB1\xB8\xB0\xB4\xC5\xA5", "\xD7\xB0\xB1\xB8", "ARMO", OnEquipmentButton,  // 装备按钮 装备
+      {Gbk("装备按钮"), Gbk("装备"), "ARMO", OnEquipmentButton,
        {{{kAdd, "player.additem "}, {kEquip, "player.equipitem "}, {kRemove, "player.removeitem "}}}},
-      {"\xCA\xE9\xBC\xAE\xB0\xB4\xC5\xA5", "\xCA\xE9\xBC\xAE", "BOOK", OnBooksButton,  // 书籍按钮 书籍
+      {Gbk("书籍按钮"), Gbk("书籍"), "BOOK", OnBooksButton,
        {{{kAdd, "player.additem "}, {kRemove, "player.removeitem "}, kNone}}},
-      {"\xC5\xE4\xC1\xCF\xB0\xB4\xC5\xA5", "\xC5\xE4\xC1\xCF", "INGR", OnIngredientsButton,  // 配料按钮 配料
+      {Gbk("配料按钮"), Gbk("配料"), "INGR", OnIngredientsButton,
        {{{kAdd, "player.additem "}, {kRemove, "player.removeitem "}, kNone}}},
-      {"\xD4\xD3\xCE\xEF\xB0\xB4\xC5\xA5", "\xD4\xD3\xCE\xEF", "MISC", OnMiscButton,  // 杂物按钮 杂物
+      {Gbk("杂物按钮"), Gbk("杂物"), "MISC", OnMiscButton,
        {{{kAdd, "player.additem "}, {kRemove, "player.removeitem "}, kNone}}},
-      {"\xCE\xE4\xC6\xF7\xB0\xB4\xC5\xA5", "\xCE\xE4\xC6\xF7", "WEAP", OnWeaponsButton,  // 武器按钮 武器
+      {Gbk("武器按钮"), Gbk("武器"), "WEAP", OnWeaponsButton,
        {{{kAdd, "player.additem "}, {kEquip, "player.equipitem "}, {kRemove, "player.removeitem "}}}},
-      {"\xB5\xAF\xD2\xA9\xB0\xB4\xC5\xA5", "\xB5\xAF\xD2\xA9", "AMMO", OnAmmoButton,  // 弹药按钮 弹药
+      {Gbk("弹药按钮"), Gbk("弹药"), "AMMO", OnAmmoButton,
        {{{kAdd, "player.additem "}, {kEquip, "player.equipitem "}, {kRemove, "player.removeitem "}}}},
-      {"NPC\xB0\xB4\xC5\xA5", "NPC", "NPC_", OnNpcButton,  // NPC按钮 NPC
+      {Gbk("NPC按钮"), "NPC", "NPC_", OnNpcButton,
        {{{kAdd, "player.placeatme "}, kNone, kNone}}},
-      {"\xD4\xBF\xB3\xD7\xB0\xB4\xC5\xA5", "\xD4\xBF\xB3\xD7", "KEYM", OnKeysButton,  // 钥匙按钮 钥匙
+      {Gbk("钥匙按钮"), Gbk("钥匙"), "KEYM", OnKeysButton,
        {{{kAdd, "player.additem "}, {kRemove, "player.removeitem "}, kNone}}},
-      {"\xBA\xCF\xB3\xC9\xB0\xB4\xC5\xA5", "\xBA\xCF\xB3\xC9", "ALCH", OnCraftingButton,  // 合成按钮 合成
+      {Gbk("合成按钮"), Gbk("合成"), "ALCH", OnCraftingButton,
        {{{kAdd, "player.additem "}, {kRemove, "player.removeitem "}, kNone}}},
-      {"\xC1\xE3\xBC\xFE\xB0\xB4\xC5\xA5", "\xC1\xE3\xBC\xFE", "ARMA", OnPartsButton,  // 零件按钮 零件
+      {Gbk("零件按钮"), Gbk("零件"), "ARMA", OnPartsButton,
        {{kNone, kNone, kNone}}},
-      {"\xD2\xF4\xC0\xD6\xB0\xB4\xC5\xA5", "\xD2\xF4\xC0\xD6", "MUSC", OnMusicButton,  // 音乐按钮 音乐
+      {Gbk("音乐按钮"), Gbk("音乐"), "MUSC", OnMusicButton,
        {{{kAdd, "player.addmusic "}, {kRemove, "player.removemusic "}, kNone}}},
-      {"\xD2\xF4\xB9\xEC\xB0\xB4\xC5\xA5", "\xD2\xF4\xB9\xEC", "MUST", OnTracksButton,  // 音轨按钮 音轨
+      {Gbk("音轨按钮"), Gbk("音轨"), "MUST", OnTracksButton,
        {{kNone, kNone, kNone}}},
   }};
   return table;

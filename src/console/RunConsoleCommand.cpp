@@ -14,13 +14,8 @@
 
 namespace {
 
-constexpr const char* kGameNotRunning =
-    "\xCE\xB4\xBC\xEC\xB2\xE2\xB5\xBD\xBD\xF8\xB3\xCC"  // 未检测到进程
-    "Fallout4.exe"
-    "\xA3\xAC\xC7\xEB\xCF\xC8\xD4\xCB\xD0\xD0\xD3\xCE\xCF\xB7\xA3\xA1";  // ，请先运行游戏！
-constexpr const char* kGameFolderNotFound =
-    "\xCE\xDE\xB7\xA8\xB6\xA8\xCE\xBB\xB5\xBD\xD3\xCE\xCF\xB7\xC4\xBF\xC2\xBC"  // 无法定位到游戏目录
-    "\xA3\xAC\xD6\xB4\xD0\xD0\xBF\xD8\xD6\xC6\xCC\xA8\xB2\xD9\xD7\xF7\xCA\xA7\xB0\xDC\xA3\xA1";  // ，执行控制台操作失败！
+const Text kGameNotRunning = Gbk("未检测到进程Fallout4.exe，请先运行游戏！");
+const Text kGameFolderNotFound = Gbk("无法定位到游戏目录，执行控制台操作失败！");
 constexpr const char* kErrorCaption = "Error";
 
 constexpr const char* kCommandFileName = "JX";

@@ -20,10 +20,8 @@ using namespace dbformat;
 
 namespace {
 
-const Text kNoCurrentDatabaseText =  // 未指定当前数据库或者指定数据库未打开
-    "\xCE\xB4\xD6\xB8\xB6\xA8\xB5\xB1\xC7\xB0\xCA\xFD\xBE\xDD\xBF\xE2\xBB\xF2\xD5\xDF\xD6\xB8\xB6\xA8\xCA\xFD\xBE\xDD"
-    "\xBF\xE2\xCE\xB4\xB4\xF2\xBF\xAA";
-const Text kNoSuchFieldText = "\xD6\xB8\xB6\xA8\xD7\xD6\xB6\xCE\xB2\xBB\xB4\xE6\xD4\xDA";  // 指定字段不存在
+const Text kNoCurrentDatabaseText = Gbk("未指定当前数据库或者指定数据库未打开");
+const Text kNoSuchFieldText = Gbk("指定字段不存在");
 
 // The record count as the header holds it now, under the count's lock.
 int ReadRecordCount(OpenedDatabase& database, std::int32_t* count) {

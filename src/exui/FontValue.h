@@ -7,7 +7,11 @@
 
 namespace exui {
 
-inline constexpr char kDefaultFace[] = "\xCE\xA2\xC8\xED\xD1\xC5\xBA\xDA";  // 微软雅黑
+// The face every text is drawn in unless told otherwise, GBK.
+inline const Text& DefaultFace() {
+  static const Text face = Gbk("微软雅黑");
+  return face;
+}
 inline constexpr int kStyleRegular = 0;
 inline constexpr int kStyleBold = 1;
 // Anti-aliased text drawn twice: first the shadow, moved by the shadow offset
@@ -29,7 +33,7 @@ constexpr int ShadowOffsetY(int packed)
 }
 
 struct FontValue {
-    Text face = kDefaultFace;      // GBK face name
+    Text face = DefaultFace();      // GBK face name
     int size = 14;                 // em height in pixels
     int style = kStyleRegular;
     int textOpacity = 255;         // 0..255

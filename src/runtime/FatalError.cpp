@@ -8,10 +8,10 @@
 
 namespace {
 // GBK texts of the report.
-const Text kHeading = "\xD4\xCB\xD0\xD0\xCA\xB1\xB3\xF6\xB4\xED!";      // 运行时出错!
-const Text kCodeLabel = "\xB4\xED\xCE\xF3\xB4\xFA\xC2\xEB\xA3\xBA";     // 错误代码：
-const Text kTextLabel = "\xB4\xED\xCE\xF3\xD0\xC5\xCF\xA2\xA3\xBA";     // 错误信息：
-const Text kCaption = "\xB4\xED\xCE\xF3";                               // 错误
+const Text kHeading = Gbk("运行时出错!");
+const Text kCodeLabel = Gbk("错误代码：");
+const Text kTextLabel = Gbk("错误信息：");
+const Text kCaption = Gbk("错误");
 const Text kLineBreak = "\r\n";
 }  // namespace
 

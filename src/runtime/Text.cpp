@@ -156,7 +156,7 @@ bool EqualIgnoringAsciiCase(const Text& a, const Text& b)
 // over it and go on, so the rest of the text is never lost.
 namespace {
 
-constexpr char kReplacementCharacterUtf8[] = "\xEF\xBF\xBD"; // U+FFFD
+constexpr char kReplacementCharacterUtf8[] = "\uFFFD"; // as UTF-8
 constexpr char kUnrepresentableInGbk = '?';
 constexpr std::size_t kChunkSize = 4096;
 

@@ -151,6 +151,22 @@ class MainWindowTest : public QObject {
     QCOMPARE(window->windowTitle(), QString("Karvenlo"));
   }
 
+  // Every user text is written in UTF-8 in the source and converted to GBK
+  // once; none may lose a character on the way.
+  void everyTextOfTheProgramConvertsToGbkWithoutLoss() {
+    DatabaseErrorText(-1);  // the engine's error table is made on first use
+    const std::vector<SourceText> texts = SourceTexts();
+    QStringList converted;
+    for (const SourceText& text : texts) {
+      converted << QString::fromStdString(text.utf8);
+      QCOMPARE(GbkToUtf8(text.gbk), text.utf8);
+    }
+    // The window's, the categories', the console's and the engine's texts.
+    for (const char* sample : {"物品名", "音轨按钮", "未检测到进程Fallout4.exe，请先运行游戏！", "未知错误"}) {
+      QVERIFY2(converted.contains(QString::fromUtf8(sample)), sample);
+    }
+  }
+
   void startUpListsSpellsWithSixColumns() {
     QCOMPARE(list()->columnCount(), 6);
     QStringList titles;

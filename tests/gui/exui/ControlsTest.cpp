@@ -1,5 +1,5 @@
 // Buttons, the window skin and the font value, through real widgets.
-#include "GbkLiteral.h"
+#include "runtime/Text.h"
 
 #include "exui/ButtonEx.h"
 #include "exui/Colour.h"

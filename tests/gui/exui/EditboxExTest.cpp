@@ -4,7 +4,7 @@
 // Some editing keys exist only in X11's key scheme (Ctrl+K, Ctrl+U); their
 // rows are skipped on the offscreen platform, which uses Windows' scheme, and
 // run where this test also runs under X11 (the e2e run of the same program).
-#include "GbkLiteral.h"
+#include "runtime/Text.h"
 
 #include "exui/EditboxEx.h"
 

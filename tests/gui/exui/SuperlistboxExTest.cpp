@@ -1,6 +1,6 @@
 // The object list through its real view: columns, cells, rows held back
 // until the refresh, selection by a left press, and texts that are not GBK.
-#include "GbkLiteral.h"
+#include "runtime/Text.h"
 
 #include "exui/Colour.h"
 #include "exui/SuperlistboxEx.h"
@@ -349,7 +349,7 @@ void SuperlistboxExTest::invalidGbkShowsReplacementCharacter_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("valid double-byte") << QByteArray("\xD6\xD0") << QString::fromUtf8("中");
+    QTest::newRow("valid double-byte") << QByteArray::fromStdString(Gbk("中")) << QString::fromUtf8("中");
     QTest::newRow("byte that no character starts with") << QByteArray("A\xFF" "B") << QString::fromUtf8("A\uFFFDB");
     QTest::newRow("lead byte before a byte no character ends with")
         << QByteArray("\x81\x7F") << QString::fromUtf8("\uFFFD\x7F");

@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PasswordCase{"EmptyCountsAsUnset", "", "plorkstimb"},
                     PasswordCase{"AsciiAsGiven", "another one", "another one"},
                     // 密码 arrives as UTF-8 and is used as its GBK bytes.
-                    PasswordCase{"ChineseInGbk", "\xE5\xAF\x86\xE7\xA0\x81", "\xC3\xDC\xC2\xEB"}),
+                    PasswordCase{"ChineseInGbk", "密码", Gbk("密码")}),
     [](const testing::TestParamInfo<PasswordCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -22,16 +22,16 @@ TEST(IsValidName, FollowsTheAliasRule) {
       {".SPEL", false},
       {"SP EL", false},                        // a blank
       {"SP-EL", false},                        // a hyphen
-      {"\xCE\xEF\xC6\xB7", true},              // 物品, Chinese characters
-      {"\xA3\xC1\xA3\xE1", true},              // Ａａ, full-width letters
-      {"A\xA3\xB1", true},                     // A１, a full-width digit after the first
-      {"\xA3\xB1" "A", false},                 // １A, a full-width digit first
-      {"\xA3\xDF", true},                      // ＿, the full-width low line
-      {"\xA4\xA2\xA5\xA2", true},              // あア, hiragana and katakana
-      {"\xA9\x60", true},                      // A960
-      {"A\xA1\xA3", false},                    // 。, a symbol of row A1
-      {"A\xA3\xAE", false},                    // ．, the full-width full stop
-      {"A\xA6\xA1", false},                    // Α, Greek (row A6)
+      {Gbk("物品"), true},  // Chinese characters
+      {Gbk("Ａａ"), true},  // full-width letters
+      {Gbk("A１"), true},  // a full-width digit after the first
+      {Gbk("１A"), false},  // a full-width digit first
+      {Gbk("＿"), true},  // the full-width low line
+      {Gbk("あア"), true},  // hiragana and katakana
+      {Gbk("ー"), true},  // A960, the prolonged sound mark
+      {Gbk("A。"), false},  // a symbol of row A1
+      {Gbk("A．"), false},  // the full-width full stop
+      {Gbk("AΑ"), false},  // Greek (row A6)
       {"A\xFF\x41", false},                    // 0xFF is no lead byte
   };
   for (const NameCase& c : cases) EXPECT_EQ(IsValidName(c.name), c.valid) << c.name;

@@ -16,10 +16,10 @@ struct CompositionCase {
 };
 
 // 运行时出错! / 错误代码： / 错误信息： / 数据或数组类型不匹配 in GBK.
-const Text kHeading = "\xD4\xCB\xD0\xD0\xCA\xB1\xB3\xF6\xB4\xED!";
-const Text kCode = "\xB4\xED\xCE\xF3\xB4\xFA\xC2\xEB\xA3\xBA";
-const Text kText = "\xB4\xED\xCE\xF3\xD0\xC5\xCF\xA2\xA3\xBA";
-const Text kMismatch = "\xCA\xFD\xBE\xDD\xBB\xF2\xCA\xFD\xD7\xE9\xC0\xE0\xD0\xCD\xB2\xBB\xC6\xA5\xC5\xE4";
+const Text kHeading = Gbk("运行时出错!");
+const Text kCode = Gbk("错误代码：");
+const Text kText = Gbk("错误信息：");
+const Text kMismatch = Gbk("数据或数组类型不匹配");
 
 class FatalErrorComposition : public testing::TestWithParam<CompositionCase> {};
 

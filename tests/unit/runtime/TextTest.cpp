@@ -263,3 +263,17 @@ TEST(GbkCodecTest, LongTextSurvivesBothWays)
 }
 
 } // namespace
+
+namespace {
+
+TEST(SourceTexts, AreConvertedToGbkAndListed)
+{
+    const Text converted = Gbk("数量");
+    EXPECT_EQ(converted, Utf8ToGbk("数量"));
+    const std::vector<SourceText> texts = SourceTexts();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.back().utf8, "数量");
+    EXPECT_EQ(texts.back().gbk, converted);
+}
+
+} // namespace
