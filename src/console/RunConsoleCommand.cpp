@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdint>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -20,6 +21,45 @@ constexpr const char* kErrorCaption = "Error";
 
 constexpr const char* kCommandFileName = "JX";
 constexpr const char* kConsoleLine = "bat JX";  // the console runs the command file
+
+// The platform's services: windows and key events of the system, typing
+// through the "wscript.shell" automation object, a blocking sleep.
+class PlatformDesktop final : public ConsoleDesktop {
+ public:
+  win::HWND FindTopWindow(const char* className, const char* title) override {
+    return win::FindWindowExA(nullptr, nullptr, className, title);
+  }
+
+  win::HWND ActivateWindow(win::HWND window) override {
+    const win::DWORD ownThread = win::GetCurrentThreadId();
+    const win::DWORD windowThread = win::GetWindowThreadProcessId(window, nullptr);
+    win::AttachThreadInput(windowThread, ownThread, win::TRUE);
+    const win::HWND previous = win::SetActiveWindow(window);
+    win::AttachThreadInput(windowThread, ownThread, win::FALSE);
+    return previous;
+  }
+
+  win::BOOL SetForegroundWindow(win::HWND window) override { return win::SetForegroundWindow(window); }
+
+  void KeyEvent(int virtualKey, bool keyUp) override {
+    win::keybd_event(static_cast<win::BYTE>(virtualKey), 0, keyUp ? win::KEYEVENTF_KEYUP : 0, 0);
+  }
+
+  void SendKeys(const Text& escaped) override {
+    AutomationObject shell = CreateAutomationObject("wscript.shell");
+    InvokeAutomationMethod(shell, "SendKeys", escaped);
+    ReleaseAutomationObject(shell);
+  }
+
+  void Pause(int milliseconds) override {
+    if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+  }
+};
+
+PlatformDesktop platformDesktop;
+ConsoleDesktop* installedDesktop = nullptr;
+
+ConsoleDesktop& Desktop() { return installedDesktop != nullptr ? *installedDesktop : platformDesktop; }
 
 struct KeyStep {
   int virtualKey;
@@ -56,7 +96,7 @@ bool IsWindowHandle(win::HWND window) {
 }  // namespace
 
 void RunConsoleCommand(const Text& command) {
-  const win::HWND gameWindow = win::FindWindowExA(nullptr, nullptr, kGameWindowClass, kGameWindowTitle);
+  const win::HWND gameWindow = Desktop().FindTopWindow(kGameWindowClass, kGameWindowTitle);
   // Events are dispatched once in here: a queued click may run a whole
   // command, or close the main window, before this one goes on.
   const Text gameFolder = GetGameFolder();
@@ -84,34 +124,21 @@ void RunConsoleCommand(const Text& command) {
   if (mainWindow != nullptr) BringToFront(mainWindow);
 }
 
-win::HWND ActivateWindow(win::HWND window) {
-  const win::DWORD ownThread = win::GetCurrentThreadId();
-  const win::DWORD windowThread = win::GetWindowThreadProcessId(window, nullptr);
-  win::AttachThreadInput(windowThread, ownThread, win::TRUE);
-  const win::HWND previous = win::SetActiveWindow(window);
-  win::AttachThreadInput(windowThread, ownThread, win::FALSE);
-  return previous;
-}
+ConsoleDesktop* InstallConsoleDesktop(ConsoleDesktop* desktop) { return std::exchange(installedDesktop, desktop); }
 
-win::BOOL SetForegroundWindow(win::HWND window) { return win::SetForegroundWindow(window); }
+win::HWND ActivateWindow(win::HWND window) { return Desktop().ActivateWindow(window); }
 
-namespace {
-
-void SendKeyEvent(int virtualKey, win::DWORD flags) {
-  win::keybd_event(static_cast<win::BYTE>(virtualKey), 0, flags, 0);
-}
-
-}  // namespace
+win::BOOL SetForegroundWindow(win::HWND window) { return Desktop().SetForegroundWindow(window); }
 
 void PressKey(int virtualKey, int pressKind) {
   if (pressKind == kPressOnly) {
-    SendKeyEvent(virtualKey, 0);
+    Desktop().KeyEvent(virtualKey, false);
   } else if (pressKind == kReleaseOnly) {
-    SendKeyEvent(virtualKey, win::KEYEVENTF_KEYUP);
+    Desktop().KeyEvent(virtualKey, true);
   } else {
-    SendKeyEvent(virtualKey, 0);
+    Desktop().KeyEvent(virtualKey, false);
     ProcessEvents();
-    SendKeyEvent(virtualKey, win::KEYEVENTF_KEYUP);
+    Desktop().KeyEvent(virtualKey, true);
   }
 }
 
@@ -121,11 +148,7 @@ void SendKeysText(Text& text) {
   text = ReplaceText(text, "^", "{^}");
   text = ReplaceText(text, "%", "{%}");
   text = ReplaceText(text, "~", "{~}");
-  AutomationObject shell = CreateAutomationObject("wscript.shell");
-  InvokeAutomationMethod(shell, "SendKeys", text);
-  ReleaseAutomationObject(shell);
+  Desktop().SendKeys(text);
 }
 
-void Pause(int milliseconds) {
-  if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-}
+void Pause(int milliseconds) { Desktop().Pause(milliseconds); }

@@ -10,6 +10,32 @@
 // boxes; blocks the calling thread for the key sequence's pauses (1.2 s).
 void RunConsoleCommand(const Text& command);
 
+// The desktop services a command goes through: finding and activating
+// windows, key events, typed text and pauses. The program uses the
+// platform's; a test installs a recording one (tests/support/) and checks a
+// command's whole sequence without a display, as an auto-typing password
+// manager keeps a test backend beside its platform backends. The real
+// services are still driven end to end against the stand-in game (e2e).
+class ConsoleDesktop {
+ public:
+  virtual ~ConsoleDesktop() = default;
+  // A top-level window of the class and title (FindWindowExA), or nullptr.
+  virtual win::HWND FindTopWindow(const char* className, const char* title) = 0;
+  // See ActivateWindow below.
+  virtual win::HWND ActivateWindow(win::HWND window) = 0;
+  virtual win::BOOL SetForegroundWindow(win::HWND window) = 0;
+  // One key event of the virtual key: pressed, or released (keyUp).
+  virtual void KeyEvent(int virtualKey, bool keyUp) = 0;
+  // Types the text, given in SendKeys' escaped form.
+  virtual void SendKeys(const Text& escaped) = 0;
+  // Blocks the calling thread; processes no events.
+  virtual void Pause(int milliseconds) = 0;
+};
+
+// Installs the services (nullptr: the platform's); returns the services
+// installed before, nullptr for the platform's.
+ConsoleDesktop* InstallConsoleDesktop(ConsoleDesktop* desktop);
+
 // Bringing a window (the game's, or the main window at the end of a
 // command) to the front.
 

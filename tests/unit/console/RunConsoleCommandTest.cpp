@@ -1,21 +1,110 @@
-// SendKeysText's escapes and PressKey's press kinds, without an X display:
-// the automation object cannot be created then, and no key goes anywhere.
+// The console command's whole sequence, its escapes and press kinds,
+// recorded through the test backend: no display, no keystroke, no wait.
 #include "console/RunConsoleCommand.h"
 #include "platform/WinKeyboard.h"
+#include "platform/WinProcess.h"
+#include "runtime/ProcessList.h"
 #include "runtime/ScreenHooks.h"
 
+#include "tests/support/RecordingDesktop.h"
 #include "tests/support/TestName.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
-class NoDisplay : public ::testing::Test {
+using Steps = std::vector<std::string>;
+
+const auto kGameWindow = reinterpret_cast<win::HWND>(std::uintptr_t{0x1001});
+const auto kMainWindow = reinterpret_cast<win::HWND>(std::uintptr_t{0x2002});
+
+// A running game whose executable is this test program: the command file
+// goes beside it.
+class ConsoleCommand : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { unsetenv("DISPLAY"); }
+  void SetUp() override {
+    desktop.gameWindow = kGameWindow;
+    InstallProcessListSource([] { return ProcessList{{win::GetCurrentProcessId(), "Fallout4.exe"}}; });
+    ScreenHooks hooks;
+    hooks.showMessageBox = [this](const Text& text, const Text&, unsigned) {
+      boxes.push_back(text);
+      return 1;
+    };
+    hooks.processEvents = [this] { desktop.steps.push_back("dispatch events"); };
+    hooks.mainWindowHandle = [this] { return mainWindow; };
+    previousHooks = InstallScreenHooks(hooks);
+    std::filesystem::remove(CommandFile());
+  }
+  void TearDown() override {
+    InstallProcessListSource(nullptr);
+    InstallScreenHooks(std::move(previousHooks));
+    std::filesystem::remove(CommandFile());
+  }
+
+  static std::filesystem::path CommandFile() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "JX";
+  }
+  static std::string CommandFileBytes() {
+    std::ifstream file(CommandFile(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  }
+
+  RecordingDesktop desktop;
+  win::HWND mainWindow = kMainWindow;
+  std::vector<Text> boxes;
+  ScreenHooks previousHooks;
 };
+
+TEST_F(ConsoleCommand, BringsTheGameUpTypesTheBatchLineAndReturnsToTheMainWindow) {
+  RunConsoleCommand("player.additem 0000000F 1");
+
+  const std::string game = RecordingDesktop::Handle(kGameWindow);
+  const std::string main = RecordingDesktop::Handle(kMainWindow);
+  EXPECT_EQ(desktop.steps, (Steps{
+                               "find Fallout4 Fallout4",
+                               "dispatch events",  // the game lookup
+                               "activate " + game, "foreground " + game,
+                               "pause 100",  // after writing the command file
+                               "press console", "pause 100", "release console", "pause 100",
+                               "type bat JX", "pause 100",
+                               "press enter", "pause 100", "release enter", "pause 200",
+                               "press console", "pause 100", "release console", "pause 400",
+                               "activate " + main, "foreground " + main,
+                           }));
+  EXPECT_EQ(CommandFileBytes(), "player.additem 0000000F 1");
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(ConsoleCommand, WithoutTheGameWindowSaysSoAndSendsNothing) {
+  desktop.gameWindow = nullptr;
+  RunConsoleCommand("player.additem 0000000F 1");
+
+  EXPECT_EQ(desktop.steps, (Steps{"find Fallout4 Fallout4", "dispatch events"}));
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], Gbk("未检测到进程Fallout4.exe，请先运行游戏！"));
+  EXPECT_FALSE(std::filesystem::exists(CommandFile()));
+}
+
+TEST_F(ConsoleCommand, WithoutTheGameProcessSaysItsFolderIsNotFound) {
+  InstallProcessListSource([] { return ProcessList{}; });
+  RunConsoleCommand("player.additem 0000000F 1");
+
+  EXPECT_EQ(desktop.steps, (Steps{"find Fallout4 Fallout4", "dispatch events"}));
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], Gbk("无法定位到游戏目录，执行控制台操作失败！"));
+}
+
+TEST_F(ConsoleCommand, LeavesTheFocusWithTheGameWhenTheMainWindowIsGone) {
+  mainWindow = nullptr;
+  RunConsoleCommand("player.additem 0000000F 1");
+
+  ASSERT_FALSE(desktop.steps.empty());
+  EXPECT_EQ(desktop.steps.back(), "pause 400");
+}
 
 struct EscapeCase {
   const char* name;
@@ -23,12 +112,14 @@ struct EscapeCase {
   Text escaped;
 };
 
-class SendKeysEscapes : public NoDisplay, public ::testing::WithParamInterface<EscapeCase> {};
+class SendKeysEscapes : public ::testing::TestWithParam<EscapeCase> {};
 
-TEST_P(SendKeysEscapes, LeaveTheEscapedFormInTheCallersText) {
+TEST_P(SendKeysEscapes, TypeAndLeaveTheEscapedFormInTheCallersText) {
+  RecordingDesktop desktop;
   Text text = GetParam().text;
   SendKeysText(text);
   EXPECT_EQ(text, GetParam().escaped);
+  EXPECT_EQ(desktop.steps, Steps{"type " + GetParam().escaped});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -40,30 +131,32 @@ INSTANTIATE_TEST_SUITE_P(
                       EscapeCase{"BracedAlreadyGetsBracedAgain", "{+}", "{{+}}"},
                       // 0x5E and 0x7E as trail bytes are no occurrence of "^" and "~".
                       EscapeCase{"TrailBytesOfGbkCharacters", "\x81\x5E\x81\x7E", "\x81\x5E\x81\x7E"},
-                      EscapeCase{"GbkCharacterBeforeAnEscape", "\xD6\xD0^", "\xD6\xD0{^}"},
+                      EscapeCase{"GbkCharacterBeforeAnEscape", Gbk("中^"), Gbk("中{^}")},
                       EscapeCase{"Empty", "", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 struct PressKindCase {
+  const char* name;
   int pressKind;
-  int eventDispatches;
+  Steps steps;
 };
 
-class PressKinds : public NoDisplay, public ::testing::WithParamInterface<PressKindCase> {};
+class PressKinds : public ::testing::TestWithParam<PressKindCase> {};
 
-TEST_P(PressKinds, OnlyAFullStrokeDispatchesEvents) {
-  int dispatches = 0;
-  ScreenHooks previous = InstallScreenHooks({nullptr, [&dispatches] { ++dispatches; }, nullptr});
+TEST_P(PressKinds, PressReleaseOrAFullStrokeWithEventsBetween) {
+  RecordingDesktop desktop;
+  ScreenHooks previous = InstallScreenHooks({nullptr, [&desktop] { desktop.steps.push_back("dispatch events"); }, nullptr});
   PressKey(win::VK_RETURN, GetParam().pressKind);
   InstallScreenHooks(std::move(previous));
-  EXPECT_EQ(dispatches, GetParam().eventDispatches);
+  EXPECT_EQ(desktop.steps, GetParam().steps);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PressKinds,
-                         ::testing::Values(PressKindCase{kPressOnly, 0}, PressKindCase{kReleaseOnly, 0},
-                                           PressKindCase{0, 1}, PressKindCase{3, 1}),
-    [](const testing::TestParamInfo<PressKindCase>& info) {
-                           return "Kind" + std::to_string(info.param.pressKind);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PressKinds,
+    ::testing::Values(PressKindCase{"PressOnly", kPressOnly, {"press enter"}},
+                      PressKindCase{"ReleaseOnly", kReleaseOnly, {"release enter"}},
+                      PressKindCase{"KindZeroIsAStroke", 0, {"press enter", "dispatch events", "release enter"}},
+                      PressKindCase{"KindThreeIsAStroke", 3, {"press enter", "dispatch events", "release enter"}}),
+    CaseName());
 
 }  // namespace
