@@ -1,7 +1,6 @@
 #include "bench/catalogue/BenchCatalogue.h"
 
 #include "runtime/Text.h"
-#include "tools/dbwriter/DatabaseWriter.h"
 
 #include <cstdio>
 #include <iterator>
@@ -58,7 +57,6 @@ constexpr int kNonPlayableEvery = 10;
 constexpr unsigned kFirstFormId = 0x0001F66A;
 constexpr unsigned kFormIdStep = 0x13;
 
-constexpr std::int32_t kFieldWidths[kFieldCount] = {8, 8, 12, 64, 64, 64};
 
 const char* Form(const Wording& wording, bool traditional) {
   return traditional ? wording.traditional : wording.simplified;
@@ -76,7 +74,7 @@ Text Serial4(int value) {
   return digits;
 }
 
-CatalogueRow MakeWeaponRow(int index) {
+CatalogueRecord MakeWeaponRow(int index) {
   const bool legendary = index % kRareEvery == kLegendaryAt;
   const bool powerFist = index % kRareEvery == kPowerFistAt;
   const bool traditional = powerFist || index % kTraditionalEvery == 0;
@@ -104,26 +102,11 @@ int RowsAt(int count, int at) { return count / kRareEvery + (count % kRareEvery 
 
 }  // namespace
 
-const std::array<Text, kFieldCount>& CatalogueFieldNames() {
-  static const std::array<Text, kFieldCount> names{"Num", "Type", "FormID", "EDID", "Name", "Flags"};
-  return names;
-}
-
-std::vector<CatalogueRow> MakeWeaponRows(int count) {
-  std::vector<CatalogueRow> rows;
+std::vector<CatalogueRecord> MakeWeaponRows(int count) {
+  std::vector<CatalogueRecord> rows;
   rows.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) rows.push_back(MakeWeaponRow(i));
   return rows;
-}
-
-bool WriteCatalogueFile(const std::vector<CatalogueRow>& rows, const Text& path, const Text& password) {
-  dbwriter::DatabaseSpec spec;
-  spec.password = password;
-  for (int field = 0; field < kFieldCount; ++field) {
-    spec.fields.push_back({CatalogueFieldNames()[field], dbformat::FieldType::Text, kFieldWidths[field]});
-  }
-  for (const CatalogueRow& row : rows) spec.records.push_back({{row.begin(), row.end()}});
-  return dbwriter::WriteDatabase(spec, path);
 }
 
 Text FilterKeepingOnePercent() { return Utf8ToGbk(kLegendary.simplified); }

@@ -4,6 +4,7 @@
 // whose hits the generator controls.
 #pragma once
 
+#include "catalogue/CatalogueFile.h"
 #include "runtime/Text.h"
 
 #include <array>
@@ -11,19 +12,11 @@
 
 namespace benchcat {
 
-inline constexpr int kFieldCount = 6;
-using CatalogueRow = std::array<Text, kFieldCount>;  // GBK, in field order
-
-// Num, Type, FormID, EDID, Name, Flags: the names the loader reads.
-const std::array<Text, kFieldCount>& CatalogueFieldNames();
-
 // count rows; one in a hundred is legendary (its name holds the one-percent
 // filter, stored simplified or traditional), one in a hundred is a power fist
 // stored in traditional characters only.
-std::vector<CatalogueRow> MakeWeaponRows(int count);
+std::vector<CatalogueRecord> MakeWeaponRows(int count);
 
-// A WCDB file of six text fields 8, 8, 12, 64, 64 and 64 bytes wide.
-bool WriteCatalogueFile(const std::vector<CatalogueRow>& rows, const Text& path, const Text& password);
 
 // The filters, GBK as typed in the search box.
 Text FilterKeepingOnePercent();     // 传奇: the legendary rows, as stored or converted

@@ -15,6 +15,7 @@
 #include "catalogue/CatalogueFile.h"
 #include "runtime/Text.h"
 #include "runtime/RunDirectory.h"
+#include "tools/dbwriter/CatalogueTable.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -27,7 +28,6 @@
 
 namespace {
 
-using benchcat::CatalogueRow;
 
 constexpr int kRecords = 10'000;
 const Text kWeapons = "WEAP";
@@ -85,11 +85,10 @@ void BenchSqlite(benchmark::State& state, benchcat::SqliteCatalogue& sqlite, con
   SetPerRecord(state);
 }
 
-bool WriteRunDirectoryCatalogues(const std::vector<CatalogueRow>& rows) {
+bool WriteRunDirectoryCatalogues(const std::vector<CatalogueRecord>& rows) {
   std::filesystem::create_directories(std::filesystem::path(CatalogueFilePath(kWeapons)).parent_path());
-  return benchcat::WriteCatalogueFile(rows, CatalogueFilePath(kWeapons), CataloguePassword()) &&
-         benchcat::WriteCatalogueFile({}, CatalogueFilePath(kSpells), CataloguePassword()) &&
-         benchcat::WriteListBenchCatalogue();
+  return WriteCatalogue(rows, CatalogueFilePath(kWeapons), CataloguePassword()) &&
+         WriteCatalogue({}, CatalogueFilePath(kSpells), CataloguePassword()) && benchcat::WriteListBenchCatalogue();
 }
 
 void RemoveRunDirectoryCatalogues() {
@@ -104,7 +103,7 @@ void RemoveRunDirectoryCatalogues() {
 // The figures mean something only if each filter keeps what it is meant to:
 // checked once through the loader itself, and the converted-only filter
 // checked against the stored texts.
-bool FiltersKeepWhatTheySay(const std::vector<LoadCase>& loads, const std::vector<CatalogueRow>& rows) {
+bool FiltersKeepWhatTheySay(const std::vector<LoadCase>& loads, const std::vector<CatalogueRecord>& rows) {
   bool good = true;
   for (const LoadCase& load : loads) {
     LoadCatalogue(kWeapons, load.filter, load.searchFlag);
@@ -115,7 +114,7 @@ bool FiltersKeepWhatTheySay(const std::vector<LoadCase>& loads, const std::vecto
     }
   }
   const Text convertedOnly = benchcat::FilterMatchingOnlyConverted();
-  for (const CatalogueRow& row : rows) {
+  for (const CatalogueRecord& row : rows) {
     if (FindText(row[3], convertedOnly) != -1 || FindText(row[4], convertedOnly) != -1) {
       std::fprintf(stderr, "the converted-only filter matches a stored text in row %s\n", row[0].c_str());
       good = false;
@@ -129,7 +128,7 @@ bool FiltersKeepWhatTheySay(const std::vector<LoadCase>& loads, const std::vecto
   return good;
 }
 
-int RunBenchmarks(const std::vector<CatalogueRow>& rows) {
+int RunBenchmarks(const std::vector<CatalogueRecord>& rows) {
   const std::vector<LoadCase> loads = LoadCases();
   if (!FiltersKeepWhatTheySay(loads, rows)) return 1;
 
@@ -163,7 +162,7 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
   FixRunDirectory();
-  const std::vector<CatalogueRow> rows = benchcat::MakeWeaponRows(kRecords);
+  const std::vector<CatalogueRecord> rows = benchcat::MakeWeaponRows(kRecords);
   if (!WriteRunDirectoryCatalogues(rows)) {
     std::fprintf(stderr, "cannot write the catalogues under %s\n", RunDirectory().c_str());
     return 1;

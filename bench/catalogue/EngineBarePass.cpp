@@ -1,6 +1,7 @@
 #include "bench/catalogue/EngineBarePass.h"
 
 #include "bench/catalogue/BenchCatalogue.h"
+#include "catalogue/CatalogueFile.h"
 #include "database/Database.h"
 
 #include <benchmark/benchmark.h>

@@ -6,6 +6,7 @@
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/CategoryTable.h"
 #include "runtime/Text.h"
+#include "tools/dbwriter/CatalogueTable.h"
 #include "tests/support/QueuedInput.h"
 
 #include <QApplication>
@@ -49,10 +50,10 @@ class LoadCounter {
 void FillList(bool hugeCell) {
   exui::SuperlistboxEx* list = MainWindow().objectList;
   exui_shanchuquanbu_SuperlistboxEx(list);
-  const std::vector<CatalogueRow> rows = MakeWeaponRows(kRepaintRows);
-  for (const CatalogueRow& record : rows) {
+  const std::vector<CatalogueRecord> rows = MakeWeaponRows(kRepaintRows);
+  for (const CatalogueRecord& record : rows) {
     const int row = exui_charuxiangmu_SuperlistboxEx(list, -1, false);
-    for (int field = 0; field < kFieldCount; ++field) {
+    for (int field = 0; field < kCatalogueFieldCount; ++field) {
       exui_zhibiaoti_SuperlistboxEx(list, row, field + 1, record[static_cast<std::size_t>(field)], false);
     }
   }
@@ -94,7 +95,7 @@ void BenchKeystrokes(benchmark::State& state, const QString& typed) {
 }  // namespace
 
 bool WriteListBenchCatalogue() {
-  return WriteCatalogueFile(MakeWeaponRows(kLargeRecords), CatalogueFilePath(kLargeCategory), CataloguePassword());
+  return WriteCatalogue(MakeWeaponRows(kLargeRecords), CatalogueFilePath(kLargeCategory), CataloguePassword());
 }
 
 void RemoveListBenchCatalogue() {

@@ -28,13 +28,13 @@ sqlite3_stmt* Prepare(sqlite3* db, const char* sql) {
 
 }  // namespace
 
-SqliteCatalogue::SqliteCatalogue(const std::vector<CatalogueRow>& rows) {
+SqliteCatalogue::SqliteCatalogue(const std::vector<CatalogueRecord>& rows) {
   if (sqlite3_open(":memory:", &db_) != SQLITE_OK) throw std::runtime_error("sqlite3_open failed");
   Check(db_, sqlite3_exec(db_, kCreate, nullptr, nullptr, nullptr), SQLITE_OK);
   Check(db_, sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr), SQLITE_OK);
   sqlite3_stmt* insert = Prepare(db_, kInsert);
-  for (const CatalogueRow& row : rows) {
-    for (int field = 0; field < kFieldCount; ++field) {
+  for (const CatalogueRecord& row : rows) {
+    for (int field = 0; field < kCatalogueFieldCount; ++field) {
       const std::string utf8 = GbkToUtf8(row[field]);
       sqlite3_bind_text(insert, field + 1, utf8.data(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
     }
@@ -55,7 +55,7 @@ int SqliteCatalogue::Scan(const std::string& utf8Filter) {
   sqlite3_bind_text(select_, 1, utf8Filter.data(), static_cast<int>(utf8Filter.size()), SQLITE_TRANSIENT);
   int kept = 0;
   while (sqlite3_step(select_) == SQLITE_ROW) {
-    for (int column = 0; column < kFieldCount; ++column) {
+    for (int column = 0; column < kCatalogueFieldCount; ++column) {
       const unsigned char* text = sqlite3_column_text(select_, column);
       benchmark::DoNotOptimize(text);
     }

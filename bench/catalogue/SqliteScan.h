@@ -16,7 +16,7 @@ namespace benchcat {
 class SqliteCatalogue {
  public:
   // Texts are stored as UTF-8, SQLite's own encoding.
-  explicit SqliteCatalogue(const std::vector<CatalogueRow>& rows);
+  explicit SqliteCatalogue(const std::vector<CatalogueRecord>& rows);
   ~SqliteCatalogue();
   SqliteCatalogue(const SqliteCatalogue&) = delete;
   SqliteCatalogue& operator=(const SqliteCatalogue&) = delete;

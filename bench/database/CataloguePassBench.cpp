@@ -7,7 +7,7 @@
 #include "database/DatabaseFormat.h"
 #include "database/PageCipher.h"
 #include "platform/WinFile.h"
-#include "tools/dbwriter/DatabaseWriter.h"
+#include "tools/dbwriter/CatalogueTable.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,8 +21,6 @@
 namespace {
 
 constexpr const char* kPassword = "plorkstimb";
-const char* const kFieldNames[] = {"Num", "Type", "FormID", "EDID", "Name", "Flags"};
-constexpr std::int32_t kFieldWidths[] = {8, 8, 12, 64, 64, 64};  // like real catalogue rows
 
 std::filesystem::path Folder() {
   static const std::filesystem::path folder =
@@ -31,15 +29,14 @@ std::filesystem::path Folder() {
 }
 
 dbwriter::DatabaseSpec CatalogueSpec(int records) {
-  dbwriter::DatabaseSpec spec;
-  spec.password = kPassword;
-  for (int n = 0; n < 6; ++n) spec.fields.push_back({kFieldNames[n], dbformat::FieldType::Text, kFieldWidths[n]});
+  // Every value fits its field's width in the schema, as in real rows.
+  std::vector<CatalogueRecord> rows;
   for (int n = 0; n < records; ++n) {
     const std::string id = std::to_string(n);
-    spec.records.push_back({{id, "WEAP", "000" + id, "EditorId" + id + std::string(30, 'e'),
-                             "\xCE\xEF\xC6\xB7 " + id + std::string(30, 'n'), std::string(20, 'f')}});
+    rows.push_back({id, "WEAP", "000" + id, "EditorId" + id + std::string(30, 'e'), Gbk("物品 ") + id + std::string(30, 'n'),
+                    std::string(20, 'f')});
   }
-  return spec;
+  return ::CatalogueSpec(rows, kPassword);
 }
 
 // The file of a size, written once per run.
@@ -63,7 +60,7 @@ void RunEnginePass(const std::string& path) {
   if (!OpenDatabase(path, "CAT", false, 1, kPassword)) return;
   const int count = CountRecords();
   for (int n = 0; n < count; ++n) {
-    for (const char* name : kFieldNames) benchmark::DoNotOptimize(ReadField(name));
+    for (const CatalogueFieldSpec& field : kCatalogueFields) benchmark::DoNotOptimize(ReadField(field.name));
     SkipRecords();
   }
   CloseDatabase("CAT");
@@ -154,9 +151,9 @@ void SystemCallFloor(benchmark::State& state) {
     for (int n = 0; n < records; ++n) {
       const std::int64_t recordStart = dataStart + std::int64_t{n} * recordSize;
       std::int64_t fieldOffset = 4;
-      for (const std::int32_t width : kFieldWidths) {
-        LockedRead(file, recordStart, recordStart + fieldOffset, buffer, static_cast<win::DWORD>(width));
-        fieldOffset += width;
+      for (const CatalogueFieldSpec& field : kCatalogueFields) {
+        LockedRead(file, recordStart, recordStart + fieldOffset, buffer, static_cast<win::DWORD>(field.width));
+        fieldOffset += field.width;
       }
       LockedRead(file, dbformat::kRecordCountOffset, dbformat::kRecordCountOffset, buffer, 8);
     }

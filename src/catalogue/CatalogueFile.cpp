@@ -20,3 +20,12 @@ const Text& CataloguePassword() {
   }();
   return password;
 }
+
+const std::array<Text, kCatalogueFieldCount>& CatalogueFieldNames() {
+  static const std::array<Text, kCatalogueFieldCount> names = [] {
+    std::array<Text, kCatalogueFieldCount> made;
+    for (int field = 0; field < kCatalogueFieldCount; ++field) made[field] = kCatalogueFields[field].name;
+    return made;
+  }();
+  return names;
+}

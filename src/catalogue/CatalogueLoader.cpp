@@ -20,10 +20,6 @@ const Text kMissingFileAfter = Gbk("]失败，数据库文件丢失！");
 const Text kTypeMismatch = Gbk("数据或数组类型不匹配");
 constexpr int kTypeMismatchCode = 5;
 
-// The six fields in the order they are read and shown (columns 1 to 6).
-const std::array<Text, 6> kFieldNames{"Num", "Type", "FormID", "EDID", "Name", "Flags"};
-constexpr int kEdid = 3;
-constexpr int kName = 4;
 
 Text ReadTextField(const Text& name) {
   const FieldValue value = ReadField(name);
@@ -47,9 +43,10 @@ void LoadCatalogue(const Text& code, const Text& filter, bool searchFlag) {
   }
 
   const int count = CountRecords();
-  std::array<Text, kFieldNames.size()> record;
+  const std::array<Text, kCatalogueFieldCount>& names = CatalogueFieldNames();
+  CatalogueRecord record;
   for (int i = 1; i <= count; ++i) {
-    for (size_t field = 0; field < kFieldNames.size(); ++field) record[field] = ReadTextField(kFieldNames[field]);
+    for (int field = 0; field < kCatalogueFieldCount; ++field) record[field] = ReadTextField(names[field]);
 
     if (!searchFlag || PassesSearchTest(record[kEdid], record[kName], filter)) {
       const int row = exui_charuxiangmu_SuperlistboxEx(list, -1, false);

@@ -3,6 +3,7 @@
 // password the program reads them with.
 #pragma once
 
+#include "catalogue/CatalogueFile.h"
 #include "runtime/Text.h"
 
 #include <array>
@@ -10,7 +11,9 @@
 #include <string>
 #include <vector>
 
-using CatalogueRow = std::array<std::string, 6>;  // Num, Type, FormID, EDID, Name, Flags (UTF-8)
+// A record's six texts in UTF-8 (the catalogue holds them in GBK), in the
+// order of the fields: Num, Type, FormID, EDID, Name, Flags.
+using CatalogueRow = std::array<std::string, kCatalogueFieldCount>;
 
 struct CatalogueFixtureOptions {
   bool flagsAsInteger = false;  // the Flags field stored as an integer field

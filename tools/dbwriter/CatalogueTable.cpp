@@ -2,11 +2,16 @@
 
 #include "runtime/Text.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace {
 
-const std::vector<Text> kFieldNames = {"Num", "Type", "FormID", "EDID", "Name", "Flags"};
+std::vector<std::string> FieldNames() {
+  std::vector<std::string> names;
+  for (const CatalogueFieldSpec& field : kCatalogueFields) names.push_back(field.name);
+  return names;
+}
 
 std::vector<std::string> SplitTabs(const std::string& line) {
   std::vector<std::string> cells;
@@ -21,7 +26,7 @@ std::vector<std::string> SplitTabs(const std::string& line) {
 
 }  // namespace
 
-bool ParseCatalogueTable(const std::string& utf8, CatalogueTable* table, std::string* error) {
+bool ParseCatalogueTable(const std::string& utf8, std::vector<CatalogueRecord>* records, std::string* error) {
   std::vector<std::string> lines;
   std::istringstream input(utf8);
   for (std::string line; std::getline(input, line);) {
@@ -30,22 +35,37 @@ bool ParseCatalogueTable(const std::string& utf8, CatalogueTable* table, std::st
   }
   while (!lines.empty() && lines.back().empty()) lines.pop_back();  // the final line end(s)
 
-  if (lines.empty() || SplitTabs(lines.front()) != kFieldNames) {
+  if (lines.empty() || SplitTabs(lines.front()) != FieldNames()) {
     *error = "line 1: expected the field names Num, Type, FormID, EDID, Name and Flags, tab-separated";
     return false;
   }
-  table->fieldNames = kFieldNames;
-  table->rows.clear();
+  records->clear();
   for (std::size_t n = 1; n < lines.size(); ++n) {
     const std::vector<std::string> cells = SplitTabs(lines[n]);
-    if (cells.size() != kFieldNames.size()) {
-      *error = "line " + std::to_string(n + 1) + ": expected " + std::to_string(kFieldNames.size()) +
+    if (cells.size() != kCatalogueFields.size()) {
+      *error = "line " + std::to_string(n + 1) + ": expected " + std::to_string(kCatalogueFields.size()) +
                " tab-separated values, found " + std::to_string(cells.size());
       return false;
     }
-    std::vector<Text> row;
-    for (const std::string& cell : cells) row.push_back(Utf8ToGbk(cell));
-    table->rows.push_back(std::move(row));
+    CatalogueRecord record;
+    for (std::size_t field = 0; field < record.size(); ++field) record[field] = Utf8ToGbk(cells[field]);
+    records->push_back(std::move(record));
   }
   return true;
+}
+
+dbwriter::DatabaseSpec CatalogueSpec(const std::vector<CatalogueRecord>& records, const Text& password) {
+  dbwriter::DatabaseSpec spec;
+  spec.password = password;
+  for (int field = 0; field < kCatalogueFieldCount; ++field) {
+    std::size_t width = static_cast<std::size_t>(kCatalogueFields[field].width);
+    for (const CatalogueRecord& record : records) width = std::max(width, record[field].size());
+    spec.fields.push_back({kCatalogueFields[field].name, dbformat::FieldType::Text, static_cast<std::int32_t>(width)});
+  }
+  for (const CatalogueRecord& record : records) spec.records.push_back({{record.begin(), record.end()}});
+  return spec;
+}
+
+bool WriteCatalogue(const std::vector<CatalogueRecord>& records, const Text& path, const Text& password) {
+  return dbwriter::WriteDatabase(CatalogueSpec(records, password), path);
 }
