@@ -4,6 +4,7 @@
 #include "catalogue/CatalogueLoader.h"
 #include "catalogue/CategoryTable.h"
 #include "exui/CoalescedChanges.h"
+#include "exui/Skin.h"
 #include "form/MainForm.h"
 #include "runtime/Text.h"
 
@@ -20,7 +21,7 @@ namespace {
 
 constexpr int kMainWindowWidth = 766;
 constexpr int kMainWindowHeight = 541;
-constexpr unsigned kTextColour = 0x0026F92B;  // RGB(43, 249, 38)
+constexpr unsigned kTextColour = exui::skin::kAccentColour;
 
 // The window's font values: every text in the face 微软雅黑, drawn
 // anti-aliased with a black drop shadow (rendering mode 7).

@@ -7,7 +7,7 @@
 #include "database/FieldValue.h"
 #include "database/FileAccess.h"
 #include "database/OpenDatabaseFile.h"
-#include "database/OpenedDatabase.h"
+#include "database/DatabaseState.h"
 #include "database/ReadFieldValue.h"
 #include "database/ResultCodes.h"
 #include "platform/WinFile.h"
@@ -24,7 +24,7 @@ const Text kNoCurrentDatabaseText = Gbk("未指定当前数据库或者指定数
 const Text kNoSuchFieldText = Gbk("指定字段不存在");
 
 // The record count as the header holds it now, under the count's lock.
-int ReadRecordCount(OpenedDatabase& database, std::int32_t* count) {
+int ReadRecordCount(DatabaseState& database, std::int32_t* count) {
   {
     ScopedLockWaitTime wait(kBriefLockWait);
     if (const int code = LockPosition(database, kRecordCountOffset)) return code;
@@ -43,13 +43,13 @@ int ReadRecordCount(OpenedDatabase& database, std::int32_t* count) {
   return code;
 }
 
-OpenedDatabase& CurrentDatabaseOrEnd() {
-  OpenedDatabase* database = CurrentDatabase();
+DatabaseState& CurrentDatabaseOrEnd() {
+  DatabaseState* database = CurrentDatabase();
   if (database == nullptr) ReportFatalError(0, kNoCurrentDatabaseText);
   return *database;
 }
 
-FieldValue ReadFieldOf(OpenedDatabase& database, const FieldDescriptor& field) {
+FieldValue ReadFieldOf(DatabaseState& database, const FieldDescriptor& field) {
   Text bytes;
   const int code = ReadFieldValue(database, field, &bytes);
   SetDatabaseLastError(code);
@@ -57,12 +57,12 @@ FieldValue ReadFieldOf(OpenedDatabase& database, const FieldDescriptor& field) {
   return MakeFieldValue(field.type, std::move(bytes));
 }
 
-void Close(OpenedDatabase* database) {
+void Close(DatabaseState* database) {
   ReleaseLocks(*database);
   database->memoFile.Close();  // a failure while closing is ignored
   database->dataFile.Close();
   if (database == CurrentDatabase()) SetCurrentDatabase(nullptr);
-  auto& databases = OpenDatabases();
+  auto& databases = DatabaseList();
   databases.erase(std::find_if(databases.begin(), databases.end(),
                                [database](const auto& open) { return open.get() == database; }));
 }
@@ -73,13 +73,13 @@ bool OpenDatabase(const Text& path, const Text& alias, bool readOnly, int sharin
   SetDatabaseLastError(result::kOk);
   // Sharing 1..4 are share modes 0..3; anything else acts as mode 3.
   const int shareMode = sharing >= 1 && sharing <= 4 ? sharing - 1 : 3;
-  const int code = OpenDatabaseFile(path, password, readOnly, shareMode, alias);
+  const int code = OpenDatabaseFile(path, alias, readOnly, shareMode, password);
   SetDatabaseLastError(code);
   return code == result::kOk;
 }
 
 int CountRecords() {
-  OpenedDatabase* database = CurrentDatabase();
+  DatabaseState* database = CurrentDatabase();
   if (database == nullptr) {
     SetDatabaseLastError(result::kNoCurrentDatabase);
     return 0;
@@ -91,7 +91,7 @@ int CountRecords() {
 }
 
 bool SkipRecords(int n) {
-  OpenedDatabase* database = CurrentDatabase();
+  DatabaseState* database = CurrentDatabase();
   if (database == nullptr) {
     SetDatabaseLastError(result::kNoCurrentDatabase);
     return false;
@@ -121,7 +121,7 @@ bool SkipRecords(int n) {
 
 FieldValue ReadField(const Text& name) {
   SetDatabaseLastError(result::kOk);
-  OpenedDatabase& database = CurrentDatabaseOrEnd();
+  DatabaseState& database = CurrentDatabaseOrEnd();
   // Equal texts have equal lengths: most names are passed over on that alone.
   const auto field = std::find_if(database.fields.begin(), database.fields.end(), [&name](const FieldDescriptor& f) {
     return f.name.size() == name.size() && EqualIgnoringAsciiCase(f.name, name);
@@ -132,17 +132,17 @@ FieldValue ReadField(const Text& name) {
 
 FieldValue ReadField(int number) {
   SetDatabaseLastError(result::kOk);
-  OpenedDatabase& database = CurrentDatabaseOrEnd();
+  DatabaseState& database = CurrentDatabaseOrEnd();
   if (number < 1 || static_cast<std::size_t>(number) > database.fields.size()) ReportFatalError(0, kNoSuchFieldText);
   return ReadFieldOf(database, database.fields[static_cast<std::size_t>(number) - 1]);
 }
 
 void CloseDatabase(const Text& name) {
   SetDatabaseLastError(result::kOk);
-  OpenedDatabase* database = name.empty() ? CurrentDatabase() : FindOpenDatabase(name);
+  DatabaseState* database = name.empty() ? CurrentDatabase() : FindOpenDatabase(name);
   if (database != nullptr) Close(database);
 }
 
 void CloseAllDatabases() {
-  while (!OpenDatabases().empty()) Close(OpenDatabases().front().get());
+  while (!DatabaseList().empty()) Close(DatabaseList().front().get());
 }

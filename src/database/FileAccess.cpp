@@ -59,14 +59,14 @@ bool PauseBeforeRetry(win::DWORD error, win::DWORD firstTick) {
 
 namespace {
 
-std::vector<HeldLock>::iterator FindHeld(OpenedDatabase& database, std::int64_t position) {
+std::vector<HeldLock>::iterator FindHeld(DatabaseState& database, std::int64_t position) {
   return std::find_if(database.locks.begin(), database.locks.end(),
                       [position](const HeldLock& held) { return held.position == position; });
 }
 
 }  // namespace
 
-int LockPosition(OpenedDatabase& database, std::int64_t position) {
+int LockPosition(DatabaseState& database, std::int64_t position) {
   if (database.noLock) return result::kOk;
   const auto held = FindHeld(database, position);
   if (held != database.locks.end()) {
@@ -78,7 +78,7 @@ int LockPosition(OpenedDatabase& database, std::int64_t position) {
   return result::kOk;
 }
 
-int UnlockPosition(OpenedDatabase& database, std::int64_t position) {
+int UnlockPosition(DatabaseState& database, std::int64_t position) {
   if (database.noLock) return result::kOk;
   const auto held = FindHeld(database, position);
   if (held == database.locks.end()) return result::kUnlockFailed;
@@ -91,7 +91,7 @@ int UnlockPosition(OpenedDatabase& database, std::int64_t position) {
   return result::kOk;
 }
 
-void ReleaseLocks(OpenedDatabase& database) {
+void ReleaseLocks(DatabaseState& database) {
   for (const HeldLock& held : database.locks) LockFileRegion(database.dataFile, held.position, LockAction::Unlock);
   database.locks.clear();
 }

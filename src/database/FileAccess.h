@@ -3,7 +3,7 @@
 #pragma once
 
 #include "database/CipherFile.h"
-#include "database/OpenedDatabase.h"
+#include "database/DatabaseState.h"
 #include "platform/WinFile.h"
 #include "runtime/Text.h"
 
@@ -80,8 +80,8 @@ bool RetryWithinLockWaitTime(Attempt attempt) {
 // no-lock flag.
 
 // A result code; the system lock is tried again within the lock wait time.
-int LockPosition(OpenedDatabase& database, std::int64_t position);
+int LockPosition(DatabaseState& database, std::int64_t position);
 // -29 for a position not held; a failed system release is ignored.
-int UnlockPosition(OpenedDatabase& database, std::int64_t position);
+int UnlockPosition(DatabaseState& database, std::int64_t position);
 // Every lock still listed released at the system, and the list emptied.
-void ReleaseLocks(OpenedDatabase& database);
+void ReleaseLocks(DatabaseState& database);

@@ -15,7 +15,7 @@
 #include "database/DatabaseFormat.h"
 #include "database/DatabaseNames.h"
 #include "database/FileAccess.h"
-#include "database/OpenedDatabase.h"
+#include "database/DatabaseState.h"
 #include "database/ResultCodes.h"
 #include "platform/WinFile.h"
 
@@ -65,7 +65,7 @@ Text ZeroTerminated(const std::uint8_t* bytes, std::size_t limit, bool* terminat
 
 class OpenProcedure {
  public:
-  OpenProcedure(OpenedDatabase& database, const Text& password, bool readOnly, int shareMode)
+  OpenProcedure(DatabaseState& database, const Text& password, bool readOnly, int shareMode)
       : db_(database), password_(password), readOnly_(readOnly), shareMode_(shareMode) {}
 
   // Whatever failed: the whole-file locks still held are released; the
@@ -271,7 +271,7 @@ class OpenProcedure {
     return result::kOk;
   }
 
-  OpenedDatabase& db_;
+  DatabaseState& db_;
   const Text& password_;
   bool readOnly_;  // becomes true when writing was refused
   const int shareMode_;
@@ -281,7 +281,7 @@ class OpenProcedure {
 
 }  // namespace
 
-int OpenDatabaseFile(const Text& path, const Text& password, bool readOnly, int shareMode, const Text& alias) {
+int OpenDatabaseFile(const Text& path, const Text& alias, bool readOnly, int shareMode, const Text& password) {
   // 1. No path.
   if (path.empty()) return result::kFileNotFound;
 
@@ -297,7 +297,7 @@ int OpenDatabaseFile(const Text& path, const Text& password, bool readOnly, int 
   const Text fullPath(buffer.data(), length);
 
   // 4. A file is open at most once in the process.
-  for (const auto& open : OpenDatabases()) {
+  for (const auto& open : DatabaseList()) {
     if (EqualIgnoringAsciiCase(open->fullPath, fullPath)) return result::kAlreadyOpen;
   }
 
@@ -305,7 +305,7 @@ int OpenDatabaseFile(const Text& path, const Text& password, bool readOnly, int 
   if (!alias.empty() && !IsValidName(alias)) return result::kInvalidAlias;
 
   // 6 .. 15.
-  auto database = std::make_unique<OpenedDatabase>(password);
+  auto database = std::make_unique<DatabaseState>(password);
   {
     OpenProcedure procedure(*database, password, readOnly, shareMode);
     if (const int code = procedure.Run(fullPath)) return code;  // the files close with database
@@ -318,6 +318,6 @@ int OpenDatabaseFile(const Text& path, const Text& password, bool readOnly, int 
   database->noLock = shareMode != 0 && shareMode != 2;
   database->currentRecord = 0;
   SetCurrentDatabase(database.get());
-  OpenDatabases().push_back(std::move(database));
+  DatabaseList().push_back(std::move(database));
   return result::kOk;
 }

@@ -7,4 +7,6 @@
 // A result code. On success the database is the last of the open databases
 // and the current one; on failure nothing is left open or locked, and the
 // list and the current database are as they were.
-int OpenDatabaseFile(const Text& path, const Text& password, bool readOnly, int shareMode, const Text& alias);
+// Takes its texts in OpenDatabase's order (path, alias, ..., password); the
+// share mode is 0 to 3 here, where OpenDatabase counts 1 to 4.
+int OpenDatabaseFile(const Text& path, const Text& alias, bool readOnly, int shareMode, const Text& password);

@@ -71,7 +71,7 @@ int ReadWideText(CipherFile& file, std::int64_t position, std::int64_t stored, T
 }
 
 // Steps 4 and 5, under the record's lock.
-int ReadLocked(OpenedDatabase& database, const FieldDescriptor& field, std::int64_t position, std::int64_t stored,
+int ReadLocked(DatabaseState& database, const FieldDescriptor& field, std::int64_t position, std::int64_t stored,
                Text* bytes) {
   if (stored > kLargestUnmeasuredField) return ReadWideText(database.dataFile, position, stored, bytes);
   if (const int code = ReadWhole(database.dataFile, position, stored, bytes)) return code;
@@ -86,7 +86,7 @@ int ReadLocked(OpenedDatabase& database, const FieldDescriptor& field, std::int6
 
 }  // namespace
 
-int ReadFieldValue(OpenedDatabase& database, const FieldDescriptor& field, Text* bytes) {
+int ReadFieldValue(DatabaseState& database, const FieldDescriptor& field, Text* bytes) {
   // 1. The buffer (a wide text's as it is read).
   const std::int64_t stored = StoredSize(field.type, field.width);
   if (stored <= kLargestUnmeasuredField) {

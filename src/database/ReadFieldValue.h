@@ -2,7 +2,7 @@
 #pragma once
 
 #include "database/CipherFile.h"
-#include "database/OpenedDatabase.h"
+#include "database/DatabaseState.h"
 #include "runtime/Text.h"
 
 #include <cstddef>
@@ -11,7 +11,7 @@
 // A result code; on success bytes holds the field's stored bytes, or for a
 // byte-set or memo field the memo chain's bytes. Locks the record's first
 // byte for the read and gives the lock back on every path.
-int ReadFieldValue(OpenedDatabase& database, const FieldDescriptor& field, Text* bytes);
+int ReadFieldValue(DatabaseState& database, const FieldDescriptor& field, Text* bytes);
 
 // Gathers a value from the memo file: the used bytes of the chain's blocks,
 // from firstBlock along the next links.

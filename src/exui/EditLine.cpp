@@ -1,5 +1,6 @@
 #include "exui/EditLine.h"
 
+#include "exui/Skin.h"
 #include "exui/EditboxEx.h"
 
 #include <QGuiApplication>
@@ -42,7 +43,7 @@ EditLine::EditLine(EditboxEx& box) : QLineEdit(&box), box_(box)
     QLineEdit::setMaxLength(std::numeric_limits<int>::max());
     QPalette palette = this->palette();
     palette.setColor(QPalette::Base, Qt::transparent);
-    palette.setColor(QPalette::Highlight, QColor(43, 249, 38, 90));
+    palette.setColor(QPalette::Highlight, skin::Accent(90));
     palette.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
     setPalette(palette);
 }

@@ -1,5 +1,6 @@
 #include "exui/PictureEx.h"
 
+#include "exui/Skin.h"
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -35,7 +36,7 @@ QImage DrawEmblem(int size)
 
     constexpr int kTeeth = 8;
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(43, 249, 38));
+    painter.setBrush(skin::kAccent);
     for (int tooth = 0; tooth < kTeeth; ++tooth) {
         painter.save();
         painter.translate(16, 16);
@@ -51,7 +52,7 @@ QImage DrawEmblem(int size)
     painter.setBrush(core);
     painter.drawEllipse(QPointF(16, 16), 8.5, 8.5);
 
-    QPen stroke(QColor(43, 249, 38), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    QPen stroke(skin::kAccent, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     painter.setPen(stroke);
     painter.drawLine(QPointF(13, 11.5), QPointF(13, 20.5));
     painter.drawLine(QPointF(19, 11.5), QPointF(13.6, 16));

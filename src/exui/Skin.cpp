@@ -26,7 +26,7 @@ void PaintWindowSkin(QPainter& painter, const QRect& rect, int stripHeight)
     // The top strip a shade lighter, closed by a faint green rule.
     const QRect strip(rect.left(), rect.top(), rect.width(), stripHeight);
     painter.fillRect(strip, VerticalGradient(strip, QColor(40, 45, 51), skin::kWindowTop));
-    painter.setPen(QColor(43, 249, 38, 60));
+    painter.setPen(skin::Accent(60));
     painter.drawLine(rect.left() + 12, strip.bottom(), rect.right() - 12, strip.bottom());
     painter.setPen(skin::kFrameOuter);
     painter.drawRect(rect.adjusted(0, 0, -1, -1));
@@ -40,11 +40,11 @@ void PaintButtonSkin(QPainter& painter, const QRect& rect, ButtonLook look)
     if (look == ButtonLook::Hover) {
         top = QColor(72, 82, 78);
         bottom = QColor(38, 46, 42);
-        border = QColor(43, 249, 38, 150);
+        border = skin::Accent(150);
     } else if (look == ButtonLook::Pressed) {
         top = QColor(20, 24, 22);
         bottom = QColor(40, 48, 44);
-        border = QColor(43, 249, 38, 200);
+        border = skin::Accent(200);
     }
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);

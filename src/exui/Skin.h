@@ -16,21 +16,27 @@ namespace exui {
 enum class ButtonLook { Normal, Hover, Pressed };
 
 namespace skin {
+// The accent green of captions, frames and highlights: the one place it is
+// written. As a colour value for the controls' text colours, and as a colour
+// at an opacity for painting.
+inline constexpr unsigned kAccentColour = RGB(43, 249, 38);
+inline QColor Accent(int opacity = 255) { return ToQColor(kAccentColour, opacity); }
+
 inline const QColor kWindowTop(28, 31, 36);
 inline const QColor kWindowBottom(12, 14, 17);
 inline const QColor kFrameOuter(0, 0, 0);
 inline const QColor kFrameInner(78, 96, 82);
-inline const QColor kAccent(43, 249, 38);          // the captions' green
+inline const QColor kAccent = Accent();
 inline const QColor kListBackground(16, 18, 21, 235);
-inline const QColor kListHoverRow(43, 249, 38, 34);
-inline const QColor kListSelectedRow(43, 249, 38, 52);
-inline const QColor kListSelectedEdge(43, 249, 38, 150);
+inline const QColor kListHoverRow = Accent(34);
+inline const QColor kListSelectedRow = Accent(52);
+inline const QColor kListSelectedEdge = Accent(150);
 inline const QColor kHeaderTop(44, 50, 56);
 inline const QColor kHeaderBottom(24, 27, 31);
 inline const QColor kHeaderSeparator(70, 80, 74);
 inline const QColor kEditBackground(8, 10, 12, 220);
 inline const QColor kEditFrame(70, 84, 74);
-inline const QColor kEditFrameFocused(43, 249, 38, 170);
+inline const QColor kEditFrameFocused = Accent(170);
 } // namespace skin
 
 void PaintWindowSkin(QPainter& painter, const QRect& rect, int stripHeight);

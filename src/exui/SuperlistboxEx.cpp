@@ -10,7 +10,6 @@
 namespace exui {
 namespace {
 
-inline constexpr unsigned kHeaderGreen = RGB(43, 249, 38);
 constexpr int kFrameWidth = 1;
 
 // A position from 1 to count + 1 puts the new item there; any other appends.
@@ -23,7 +22,7 @@ int InsertIndex(int position, int count)
 
 SuperlistboxEx::SuperlistboxEx(QWidget* parent)
     : ControlEx(parent), model_(new SuperlistboxModel(this)), view_(new SuperlistboxView(*model_, this)),
-      headerColour_(kHeaderGreen)
+      headerColour_(skin::kAccentColour)
 {
     headerFont_.size = 18;
     headerFont_.style = kStyleBold;

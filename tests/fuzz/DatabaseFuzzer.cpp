@@ -10,7 +10,7 @@
 #include "FuzzInput.h"
 #include "database/Database.h"
 #include "database/DatabaseFormat.h"
-#include "database/OpenedDatabase.h"
+#include "database/DatabaseState.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -25,8 +25,8 @@ struct HeldLock {
   int extraHolders = 0;
 };
 
-struct OpenedDatabase {
-  explicit OpenedDatabase(const Text& password) : dataFile(password), memoFile(password) {}
+struct DatabaseState {
+  explicit DatabaseState(const Text& password) : dataFile(password), memoFile(password) {}
 
   CipherFile dataFile;
   CipherFile memoFile;  // open only when some field is a byte set or memo
@@ -44,10 +44,10 @@ struct OpenedDatabase {
 };
 
 // Oldest first. The list owns its databases.
-std::vector<std::unique_ptr<OpenedDatabase>>& OpenDatabases();
-OpenedDatabase* CurrentDatabase();
-void SetCurrentDatabase(OpenedDatabase* database);
+std::vector<std::unique_ptr<DatabaseState>>& DatabaseList();
+DatabaseState* CurrentDatabase();
+void SetCurrentDatabase(DatabaseState* database);
 
 // Alias (non-empty ones), then default name, then full path, each pass from
 // the newest to the oldest, ASCII case ignored; nullptr for none or "".
-OpenedDatabase* FindOpenDatabase(const Text& name);
+DatabaseState* FindOpenDatabase(const Text& name);
