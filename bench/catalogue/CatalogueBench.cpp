@@ -1,7 +1,7 @@
-// karvenlo_catalogue_bench: what one catalogue load costs through the real
+// catalogue_bench: what one catalogue load costs through the real
 // main window, set against the record-database engine's bare pass over the
 // same file and against SQLite scanning the same rows. Run by hand, e.g.
-//   karvenlo_catalogue_bench --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
+//   catalogue_bench --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
 // It writes Data/WEAP.esm, Data/SPEL.esm and Data/MISC.esm beside itself (its run directory)
 // and removes them at the end.
 #include "form/MainForm.h"
