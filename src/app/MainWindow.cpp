@@ -86,6 +86,8 @@ constexpr QRect kFirstCategoryButton{21, 69, 56, 30};
 std::vector<ControlLayout> BuildLayout() {
   MainForm& form = MainWindow();
   const CategoryRow& spells = CategoryTable()[0];
+  // One control per row, as the window reads.
+  // clang-format off
   std::vector<ControlLayout> layout{
       {.name = Gbk("图片框EX1"), .fills = &form.emblem, .geometry = {14, 13, 32, 32}},
       {.name = Gbk("标签EX4"), .fills = &form.titleLabel, .geometry = {53, 13, 418, 32},
@@ -125,6 +127,7 @@ std::vector<ControlLayout> BuildLayout() {
        .text = "1.0.2.1115", .alignment = Qt::AlignRight | Qt::AlignTop},
       {.name = Gbk("窗口EX1"), .fills = &form.skin, .geometry = {0, 0, 766, 541}},
   });
+  // clang-format on
   return layout;
 }
 

@@ -18,6 +18,9 @@ const ActionCommand kNone{kNoOperation, ""};
 const Text& NoOperationCaption() { return kNoOperation; }
 
 const std::array<CategoryRow, kCategoryCount>& CategoryTable() {
+  // One category per row: button name, caption, catalogue, handler, then the
+  // three action buttons' captions and command prefixes.
+  // clang-format off
   static const std::array<CategoryRow, kCategoryCount> table{{
       {Gbk("法术按钮"), Gbk("法术"), "SPEL", OnSpellsButton,
        {{{kAdd, "player.addspell "}, {kEquip, "player.equipspell "}, {kRemove, "player.removespell "}}}},
@@ -46,6 +49,7 @@ const std::array<CategoryRow, kCategoryCount>& CategoryTable() {
       {Gbk("音轨按钮"), Gbk("音轨"), "MUST", OnTracksButton,
        {{kNone, kNone, kNone}}},
   }};
+  // clang-format on
   return table;
 }
 
