@@ -16,17 +16,28 @@ struct Wording {
 };
 
 constexpr Wording kKinds[] = {
-    {"LaserRifle", "激光步枪", "激光步槍"},           {"LaserPistol", "激光手枪", "激光手槍"},
-    {"PlasmaRifle", "等离子步枪", "等離子步槍"},      {"PipeRifle", "管道步枪", "管道步槍"},
-    {"CombatShotgun", "战斗霰弹枪", "戰鬥霰彈槍"},    {"DoubleBarrel", "双管霰弹枪", "雙管霰彈槍"},
-    {"HuntingRifle", "猎枪", "獵槍"},                 {"MissileLauncher", "导弹发射器", "導彈發射器"},
-    {"FatMan", "胖子核弹发射器", "胖子核彈發射器"},   {"Minigun", "加特林机枪", "加特林機槍"},
-    {"GatlingLaser", "加特林激光", "加特林激光"},     {"Flamer", "火焰喷射器", "火焰噴射器"},
-    {"SuperSledge", "超级大锤", "超級大錘"},          {"CombatKnife", "战斗匕首", "戰鬥匕首"},
-    {"BaseballBat", "棒球棍", "棒球棍"},              {"Deliverer", "救赎者手枪", "救贖者手槍"},
-    {"InstituteLaser", "学院激光枪", "學院激光槍"},   {"GaussRifle", "高斯步枪", "高斯步槍"},
-    {"RailwayRifle", "铁路步枪", "鐵路步槍"},         {"Cryolator", "冷冻枪", "冷凍槍"},
-    {"Syringer", "注射枪", "注射槍"},                 {"JunkJet", "废料喷射器", "廢料噴射器"},
+    {"LaserRifle", "激光步枪", "激光步槍"},
+    {"LaserPistol", "激光手枪", "激光手槍"},
+    {"PlasmaRifle", "等离子步枪", "等離子步槍"},
+    {"PipeRifle", "管道步枪", "管道步槍"},
+    {"CombatShotgun", "战斗霰弹枪", "戰鬥霰彈槍"},
+    {"DoubleBarrel", "双管霰弹枪", "雙管霰彈槍"},
+    {"HuntingRifle", "猎枪", "獵槍"},
+    {"MissileLauncher", "导弹发射器", "導彈發射器"},
+    {"FatMan", "胖子核弹发射器", "胖子核彈發射器"},
+    {"Minigun", "加特林机枪", "加特林機槍"},
+    {"GatlingLaser", "加特林激光", "加特林激光"},
+    {"Flamer", "火焰喷射器", "火焰噴射器"},
+    {"SuperSledge", "超级大锤", "超級大錘"},
+    {"CombatKnife", "战斗匕首", "戰鬥匕首"},
+    {"BaseballBat", "棒球棍", "棒球棍"},
+    {"Deliverer", "救赎者手枪", "救贖者手槍"},
+    {"InstituteLaser", "学院激光枪", "學院激光槍"},
+    {"GaussRifle", "高斯步枪", "高斯步槍"},
+    {"RailwayRifle", "铁路步枪", "鐵路步槍"},
+    {"Cryolator", "冷冻枪", "冷凍槍"},
+    {"Syringer", "注射枪", "注射槍"},
+    {"JunkJet", "废料喷射器", "廢料噴射器"},
 };
 
 constexpr Wording kModifiers[] = {
@@ -56,7 +67,6 @@ constexpr int kNonPlayableEvery = 10;
 
 constexpr unsigned kFirstFormId = 0x0001F66A;
 constexpr unsigned kFormIdStep = 0x13;
-
 
 const char* Form(const Wording& wording, bool traditional) {
   return traditional ? wording.traditional : wording.simplified;
@@ -94,8 +104,12 @@ CatalogueRecord MakeWeaponRow(int index) {
   name += Form(modifier, traditional);
   name += Form(kind, traditional);
 
-  return {std::to_string(index + 1), "WEAP", Hex8(kFirstFormId + kFormIdStep * static_cast<unsigned>(index)),
-          edid, Utf8ToGbk(name), index % kNonPlayableEvery == 0 ? "NonPlayable" : "Playable"};
+  return {std::to_string(index + 1),
+          "WEAP",
+          Hex8(kFirstFormId + kFormIdStep * static_cast<unsigned>(index)),
+          edid,
+          Utf8ToGbk(name),
+          index % kNonPlayableEvery == 0 ? "NonPlayable" : "Playable"};
 }
 
 int RowsAt(int count, int at) { return count / kRareEvery + (count % kRareEvery > at ? 1 : 0); }

@@ -17,11 +17,10 @@ namespace benchcat {
 // stored in traditional characters only.
 std::vector<CatalogueRecord> MakeWeaponRows(int count);
 
-
 // The filters, GBK as typed in the search box.
-Text FilterKeepingOnePercent();     // 传奇: the legendary rows, as stored or converted
-Text FilterKeepingNone();           // 香蕉枪: in no row
-Text FilterMatchingOnlyConverted(); // 动力拳套: stored only as 動力拳套
+Text FilterKeepingOnePercent();      // 传奇: the legendary rows, as stored or converted
+Text FilterKeepingNone();            // 香蕉枪: in no row
+Text FilterMatchingOnlyConverted();  // 动力拳套: stored only as 動力拳套
 
 // How many of count generated rows each filter keeps.
 int LegendaryRowCount(int count);

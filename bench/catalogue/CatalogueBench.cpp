@@ -4,21 +4,21 @@
 //   catalogue_bench --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
 // It writes Data/WEAP.esm, Data/SPEL.esm and Data/MISC.esm beside itself (its run directory)
 // and removes them at the end.
-#include "form/MainForm.h"
 #include "app/MainWindow.h"
 #include "bench/catalogue/BenchCatalogue.h"
 #include "bench/catalogue/EngineBarePass.h"
 #include "bench/catalogue/ListBench.h"
 #include "bench/catalogue/RatioSummary.h"
 #include "bench/catalogue/SqliteScan.h"
-#include "catalogue/CatalogueLoader.h"
 #include "catalogue/CatalogueFile.h"
-#include "runtime/Text.h"
+#include "catalogue/CatalogueLoader.h"
+#include "form/MainForm.h"
 #include "runtime/RunDirectory.h"
+#include "runtime/Text.h"
 #include "tools/dbwriter/CatalogueTable.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
+#include <QApplication>
 
 #include <cstdio>
 #include <exception>
@@ -27,7 +27,6 @@
 #include <vector>
 
 namespace {
-
 
 constexpr int kRecords = 10'000;
 const Text kWeapons = "WEAP";

@@ -1,18 +1,18 @@
 #include "bench/catalogue/ListBench.h"
 
-#include "form/MainForm.h"
 #include "bench/catalogue/BenchCatalogue.h"
-#include "catalogue/CatalogueLoader.h"
 #include "catalogue/CatalogueFile.h"
+#include "catalogue/CatalogueLoader.h"
 #include "catalogue/CategoryTable.h"
+#include "form/MainForm.h"
 #include "runtime/Text.h"
-#include "tools/dbwriter/CatalogueTable.h"
 #include "tests/support/QueuedInput.h"
+#include "tools/dbwriter/CatalogueTable.h"
 
+#include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTableView>
-#include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <string>

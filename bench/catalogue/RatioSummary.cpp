@@ -42,8 +42,9 @@ void PrintRatios(const RatioSummary& summary, const RatioPlan& plan) {
   const std::optional<double> comparison = summary.Nanoseconds(plan.comparison);
   if (comparison) {
     std::printf("  %-40s %10.1f ns/record\n", plan.comparison.c_str(), *comparison / plan.records);
-    if (base) std::printf("\n%s / %s: %.2fx (reported, no target)\n", plan.base.c_str(), plan.comparison.c_str(),
-                          *base / *comparison);
+    if (base)
+      std::printf("\n%s / %s: %.2fx (reported, no target)\n", plan.base.c_str(), plan.comparison.c_str(),
+                  *base / *comparison);
   }
 }
 

@@ -29,8 +29,8 @@ class RatioSummary : public benchmark::ConsoleReporter {
 struct RatioPlan {
   std::vector<std::string> loads;  // each set against the base
   std::string base;
-  double target = 0.0;             // the highest ratio a load may reach
-  std::string comparison;          // the base is set against this one
+  double target = 0.0;     // the highest ratio a load may reach
+  std::string comparison;  // the base is set against this one
   int records = 0;
 };
 

@@ -33,8 +33,8 @@ dbwriter::DatabaseSpec CatalogueSpec(int records) {
   std::vector<CatalogueRecord> rows;
   for (int n = 0; n < records; ++n) {
     const std::string id = std::to_string(n);
-    rows.push_back({id, "WEAP", "000" + id, "EditorId" + id + std::string(30, 'e'), Gbk("物品 ") + id + std::string(30, 'n'),
-                    std::string(20, 'f')});
+    rows.push_back({id, "WEAP", "000" + id, "EditorId" + id + std::string(30, 'e'),
+                    Gbk("物品 ") + id + std::string(30, 'n'), std::string(20, 'f')});
   }
   return ::CatalogueSpec(rows, kPassword);
 }
@@ -106,7 +106,8 @@ const std::string& FarApartFile() {
     spec.recordSize = kFarApartRecordSize;
     spec.recordCount = kFarApartRecords;
     if (!dbwriter::WriteDatabase(spec, path)) std::fprintf(stderr, "cannot write %s\n", path.c_str());
-    std::filesystem::resize_file(path, dbwriter::DataStart(spec) + std::int64_t{kFarApartRecords} * kFarApartRecordSize);
+    std::filesystem::resize_file(path,
+                                 dbwriter::DataStart(spec) + std::int64_t{kFarApartRecords} * kFarApartRecordSize);
   }
   return path;
 }
@@ -144,9 +145,9 @@ void SystemCallFloor(benchmark::State& state) {
   const std::string& path = CatalogueFile(records);
   char buffer[256];
   for (auto _ : state) {
-    win::HANDLE file = win::CreateFileA(path.c_str(), win::GENERIC_READ | win::GENERIC_WRITE,
-                                        win::FILE_SHARE_READ | win::FILE_SHARE_WRITE, nullptr, win::OPEN_EXISTING, 0,
-                                        nullptr);
+    win::HANDLE file =
+        win::CreateFileA(path.c_str(), win::GENERIC_READ | win::GENERIC_WRITE,
+                         win::FILE_SHARE_READ | win::FILE_SHARE_WRITE, nullptr, win::OPEN_EXISTING, 0, nullptr);
     LockedRead(file, dbformat::kRecordCountOffset, dbformat::kRecordCountOffset, buffer, 8);
     for (int n = 0; n < records; ++n) {
       const std::int64_t recordStart = dataStart + std::int64_t{n} * recordSize;

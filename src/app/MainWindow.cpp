@@ -28,9 +28,8 @@ constexpr unsigned kTextColour = exui::skin::kAccentColour;
 constexpr unsigned kBlack = 0;
 
 exui::FontValue Font(int size, int style, int textOpacity, int shadow, int shadowOpacity) {
-  return exui_shengchengziti_qitamingling(exui::DefaultFace(), size, style, textOpacity,
-                                          exui::kRenderAntialiasedShadow, exui::PackShadowOffset(shadow, shadow),
-                                          kBlack, shadowOpacity);
+  return exui_shengchengziti_qitamingling(exui::DefaultFace(), size, style, textOpacity, exui::kRenderAntialiasedShadow,
+                                          exui::PackShadowOffset(shadow, shadow), kBlack, shadowOpacity);
 }
 
 // The object list's column titles.
@@ -47,12 +46,9 @@ enum class FontRole {
 
 exui::FontValue FontFor(FontRole role) {
   switch (role) {
-    case FontRole::Button:
-      return Font(15, exui::kStyleBold, 254, 2, 185);
-    case FontRole::Label:
-      return Font(16, exui::kStyleBold, 255, 2, 247);
-    case FontRole::Small:
-      break;
+    case FontRole::Button: return Font(15, exui::kStyleBold, 254, 2, 185);
+    case FontRole::Label: return Font(16, exui::kStyleBold, 255, 2, 247);
+    case FontRole::Small: break;
   }
   return Font(14, exui::kStyleBold, 254, 2, 185);
 }
@@ -150,7 +146,8 @@ Control* CreateInto(Control** member, const ControlLayout& layout, QWidget* wind
   } else if constexpr (std::is_same_v<Control, exui::EditboxEx>) {
     // A change handler reloads the list: changes that newer ones replace
     // while typing outpaces it are skipped.
-    if (const auto* onChange = std::get_if<ClickHandler>(&layout.handler)) new exui::CoalescedChanges(*control, *onChange);
+    if (const auto* onChange = std::get_if<ClickHandler>(&layout.handler))
+      new exui::CoalescedChanges(*control, *onChange);
   } else if constexpr (std::is_same_v<Control, exui::SuperlistboxEx>) {
     control->setHeaderFont(HeaderFont());
     control->setHeaderColour(kTextColour);
@@ -236,9 +233,7 @@ bool LoadMainWindow() {
   return true;
 }
 
-void RequestMainWindowDestruction() {
-  QMetaObject::invokeMethod(qApp, DestroyMainWindow, Qt::QueuedConnection);
-}
+void RequestMainWindowDestruction() { QMetaObject::invokeMethod(qApp, DestroyMainWindow, Qt::QueuedConnection); }
 
 void ReleaseMainWindow() {
   MainWindow() = MainForm{};

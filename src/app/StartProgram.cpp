@@ -1,14 +1,14 @@
 #include "app/StartProgram.h"
 
-#include "form/MainForm.h"
 #include "app/MainWindow.h"
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/CategoryTable.h"
+#include "form/MainForm.h"
 #include "platform/WinCom.h"
 #include "runtime/FatalError.h"
-#include "runtime/Text.h"
-#include "runtime/ScreenHooks.h"
 #include "runtime/RunDirectory.h"
+#include "runtime/ScreenHooks.h"
+#include "runtime/Text.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -44,10 +44,9 @@ void ReleaseCurrentCategory() { currentCategory.clear(); }
 namespace {
 
 int ShowQtMessageBox(const Text& text, const Text& caption, unsigned flags) {
-  const QMessageBox::Icon icon =
-      (flags & MB_ICONEXCLAMATION) == MB_ICONEXCLAMATION ? QMessageBox::Warning
-      : (flags & MB_ICONHAND) != 0                       ? QMessageBox::Critical
-                                                         : QMessageBox::NoIcon;
+  const QMessageBox::Icon icon = (flags & MB_ICONEXCLAMATION) == MB_ICONEXCLAMATION ? QMessageBox::Warning
+                                 : (flags & MB_ICONHAND) != 0                       ? QMessageBox::Critical
+                                                                                    : QMessageBox::NoIcon;
   // No owner window. Task-modal: every window of the program is blocked
   // while the box is open.
   QMessageBox box(icon, QString::fromStdString(GbkToUtf8(caption)), QString::fromStdString(GbkToUtf8(text)),

@@ -1,8 +1,8 @@
 #include "catalogue/ActionButtons.h"
 
-#include "form/MainForm.h"
 #include "catalogue/CategoryTable.h"
 #include "console/RunConsoleCommand.h"
+#include "form/MainForm.h"
 #include "runtime/ScreenHooks.h"
 
 #include <algorithm>

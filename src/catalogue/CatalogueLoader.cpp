@@ -1,13 +1,13 @@
 #include "catalogue/CatalogueLoader.h"
 
-#include "form/MainForm.h"
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/CategoryTable.h"
 #include "database/Database.h"
+#include "form/MainForm.h"
 #include "platform/PathSeparator.h"
 #include "runtime/FatalError.h"
-#include "runtime/ScreenHooks.h"
 #include "runtime/RunDirectory.h"
+#include "runtime/ScreenHooks.h"
 #include "runtime/TraditionalToSimplified.h"
 
 #include <array>
@@ -19,7 +19,6 @@ const Text kMissingFileBefore = Gbk("读取数据[");
 const Text kMissingFileAfter = Gbk("]失败，数据库文件丢失！");
 const Text kTypeMismatch = Gbk("数据或数组类型不匹配");
 constexpr int kTypeMismatchCode = 5;
-
 
 Text ReadTextField(const Text& name) {
   const FieldValue value = ReadField(name);

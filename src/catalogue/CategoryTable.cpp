@@ -1,7 +1,7 @@
 #include "catalogue/CategoryTable.h"
 
-#include "form/MainForm.h"
 #include "catalogue/CatalogueLoader.h"
+#include "form/MainForm.h"
 
 namespace {
 

@@ -14,10 +14,10 @@ struct ActionCommand {
 };
 
 struct CategoryRow {
-  Text buttonName;  // the category button's object name
-  Text caption;     // the category button's caption
-  Text code;        // names the catalogue file, e.g. "SPEL"
-  void (*handler)();  // the button's click handler
+  Text buttonName;                       // the category button's object name
+  Text caption;                          // the category button's caption
+  Text code;                             // names the catalogue file, e.g. "SPEL"
+  void (*handler)();                     // the button's click handler
   std::array<ActionCommand, 3> actions;  // 操作按钮1, 操作按钮2, 操作按钮3
 };
 

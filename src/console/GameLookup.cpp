@@ -62,8 +62,8 @@ Text GetProcessImagePath(win::DWORD processId) {
   const Text systemRootPrefix = kSystemRootPrefix;
   if (ToLower(LeftText(path, static_cast<int>(systemRootPrefix.size()))) == systemRootPrefix) {
     // "\SystemRoot\" names the folder that holds the system directory.
-    path = FolderOfPath(systemDirectory, win::PATH_SEPARATOR) + win::PATH_SEPARATOR +
-           path.substr(systemRootPrefix.size());
+    path =
+        FolderOfPath(systemDirectory, win::PATH_SEPARATOR) + win::PATH_SEPARATOR + path.substr(systemRootPrefix.size());
   }
   return path;
 }

@@ -12,8 +12,8 @@ CipherFile::~CipherFile() { Close(); }
 
 bool CipherFile::Open(const Text& path, win::DWORD access, win::DWORD shareFlags) {
   Close();
-  handle_ = win::CreateFileA(path.c_str(), access, shareFlags, nullptr, win::OPEN_EXISTING,
-                             win::FILE_ATTRIBUTE_NORMAL, nullptr);
+  handle_ = win::CreateFileA(path.c_str(), access, shareFlags, nullptr, win::OPEN_EXISTING, win::FILE_ATTRIBUTE_NORMAL,
+                             nullptr);
   position_ = 0;
   return IsOpen();
 }

@@ -4,10 +4,10 @@
 
 #include "database/ByteOrder.h"
 #include "database/DatabaseFormat.h"
+#include "database/DatabaseState.h"
 #include "database/FieldValue.h"
 #include "database/FileAccess.h"
 #include "database/OpenDatabaseFile.h"
-#include "database/DatabaseState.h"
 #include "database/ReadFieldValue.h"
 #include "database/ResultCodes.h"
 #include "platform/WinFile.h"

@@ -111,7 +111,7 @@ inline constexpr std::size_t kMemoDataOffset = 12;
 inline constexpr std::size_t kMemoDataSize = 500;
 
 inline constexpr std::size_t kPageSize = 4096;
-inline constexpr std::size_t kPlainPrefixSize = 4;     // the kind is never enciphered
+inline constexpr std::size_t kPlainPrefixSize = 4;  // the kind is never enciphered
 inline constexpr std::size_t kPageKeySize = 40;
 inline constexpr std::size_t kPageKeystreamSkip = 36;  // page keystream bytes thrown away
 inline constexpr std::size_t kPageWordSize = 4;
@@ -159,8 +159,6 @@ inline constexpr std::int64_t StoredSize(FieldType type, std::int32_t width) {
   return 0;
 }
 
-inline constexpr bool IsMemoType(FieldType type) {
-  return type == FieldType::ByteSet || type == FieldType::Memo;
-}
+inline constexpr bool IsMemoType(FieldType type) { return type == FieldType::ByteSet || type == FieldType::Memo; }
 
 }  // namespace dbformat

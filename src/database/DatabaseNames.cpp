@@ -42,11 +42,11 @@ bool IsFullWidthDigit(std::uint16_t code) { return InRange(code, 0xA3B0, 0xA3B9)
 
 bool IsAllowedDoubleByte(std::uint16_t code) {
   const unsigned lead = code >> 8;
-  return InRange(static_cast<std::uint16_t>(lead), 0x81, 0xA0) || InRange(static_cast<std::uint16_t>(lead), 0xAA, 0xFE) ||
-         IsFullWidthDigit(code) || InRange(code, 0xA3C1, 0xA3DA) || InRange(code, 0xA3E1, 0xA3FA) ||
-         code == 0xA3DF ||                  // full-width low line
-         InRange(code, 0xA4A1, 0xA4F3) ||  // hiragana
-         InRange(code, 0xA5A1, 0xA5F6) ||  // katakana
+  return InRange(static_cast<std::uint16_t>(lead), 0x81, 0xA0) ||
+         InRange(static_cast<std::uint16_t>(lead), 0xAA, 0xFE) || IsFullWidthDigit(code) ||
+         InRange(code, 0xA3C1, 0xA3DA) || InRange(code, 0xA3E1, 0xA3FA) || code == 0xA3DF ||  // full-width low line
+         InRange(code, 0xA4A1, 0xA4F3) ||                                                     // hiragana
+         InRange(code, 0xA5A1, 0xA5F6) ||                                                     // katakana
          code == 0xA960;
 }
 

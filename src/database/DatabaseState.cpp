@@ -16,7 +16,7 @@ void SetCurrentDatabase(DatabaseState* database) { currentDatabase = database; }
 DatabaseState* FindOpenDatabase(const Text& name) {
   if (name.empty()) return nullptr;
   const Text DatabaseState::*const passes[] = {&DatabaseState::alias, &DatabaseState::defaultName,
-                                                &DatabaseState::fullPath};
+                                               &DatabaseState::fullPath};
   const auto& databases = DatabaseList();
   for (const auto pass : passes) {
     for (auto database = databases.rbegin(); database != databases.rend(); ++database) {

@@ -7,7 +7,19 @@
 
 #include <cstdint>
 
-enum class ValueKind { Byte, Short, Integer, Long, Single, Double, Logical, DateTime, SubroutinePointer, Text, ByteSet };
+enum class ValueKind {
+  Byte,
+  Short,
+  Integer,
+  Long,
+  Single,
+  Double,
+  Logical,
+  DateTime,
+  SubroutinePointer,
+  Text,
+  ByteSet
+};
 
 // One value as ReadField returns it: a fresh copy owned by the caller.
 class FieldValue {

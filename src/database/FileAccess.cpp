@@ -28,8 +28,8 @@ int LockFileRegion(CipherFile& file, std::int64_t offset, LockAction action) {
   const bool whole = offset == kWholeFile;
   const auto start = whole ? std::uint64_t{0} : static_cast<std::uint64_t>(offset);
   const std::uint32_t length = whole ? dbformat::kWholeFileLockLength : 1;
-  const bool done = lock ? RetryWithinLockWaitTime([&] { return file.Lock(start, length); })
-                         : file.Unlock(start, length);
+  const bool done =
+      lock ? RetryWithinLockWaitTime([&] { return file.Lock(start, length); }) : file.Unlock(start, length);
   return done ? result::kOk : FileErrorCode(win::GetLastError());
 }
 

@@ -14,13 +14,13 @@
 #include "database/CheckText.h"
 #include "database/DatabaseFormat.h"
 #include "database/DatabaseNames.h"
-#include "database/FileAccess.h"
 #include "database/DatabaseState.h"
+#include "database/FileAccess.h"
 #include "database/ResultCodes.h"
 #include "platform/WinFile.h"
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -89,7 +89,8 @@ class OpenProcedure {
     }
 
     // 8. The header, through the cipher.
-    if (const int code = ReadCode(ReadExactly(db_.dataFile, 0, db_.header.data(), kHeaderSize), result::kNotADatabase)) {
+    if (const int code =
+            ReadCode(ReadExactly(db_.dataFile, 0, db_.header.data(), kHeaderSize), result::kNotADatabase)) {
       return code;
     }
 
@@ -187,8 +188,8 @@ class OpenProcedure {
     *valid = false;
     std::uint8_t piece[kDescriptorsPerPiece * kDescriptorSize];
     for (std::int32_t first = 0; first < fieldCount;) {
-      const auto inPiece = static_cast<std::int32_t>(
-          std::min<std::int64_t>(kDescriptorsPerPiece, std::int64_t{fieldCount} - first));
+      const auto inPiece =
+          static_cast<std::int32_t>(std::min<std::int64_t>(kDescriptorsPerPiece, std::int64_t{fieldCount} - first));
       const std::int64_t position = kDescriptorsOffset + std::int64_t{first} * kDescriptorSize;
       if (const int code = ReadCode(
               ReadExactly(db_.dataFile, position, piece, static_cast<std::uint32_t>(inPiece * kDescriptorSize)),

@@ -79,8 +79,8 @@ PageKey MakePageKey(const std::uint8_t pageWord[kPageWordSize], const Text& chec
   return key;
 }
 
-void ApplyPageCipher(const Rc4& passwordSchedule, const Text& checkText, std::uint64_t offset,
-                     std::uint8_t* bytes, std::size_t count) {
+void ApplyPageCipher(const Rc4& passwordSchedule, const Text& checkText, std::uint64_t offset, std::uint8_t* bytes,
+                     std::size_t count) {
   // 1. The plain kind: shrink the range to start at offset 4.
   if (offset < kPlainPrefixSize) {
     const std::size_t skipped = std::min<std::size_t>(count, kPlainPrefixSize - offset);

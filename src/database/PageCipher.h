@@ -49,13 +49,12 @@ using PageKey = std::array<std::uint8_t, dbformat::kPageKeySize>;
 
 // Page word (as it came from the keystream), check text, (word XOR page)
 // little-endian.
-PageKey MakePageKey(const std::uint8_t pageWord[dbformat::kPageWordSize], const Text& checkText,
-                    std::uint64_t page);
+PageKey MakePageKey(const std::uint8_t pageWord[dbformat::kPageWordSize], const Text& checkText, std::uint64_t page);
 
 // XORs count bytes that lie at file offset offset with their keystream, in
 // place; bytes below offset 4 are left as they are. Enciphers and deciphers.
-void ApplyPageCipher(const Rc4& passwordSchedule, const Text& checkText, std::uint64_t offset,
-                     std::uint8_t* bytes, std::size_t count);
+void ApplyPageCipher(const Rc4& passwordSchedule, const Text& checkText, std::uint64_t offset, std::uint8_t* bytes,
+                     std::size_t count);
 
 // The page cipher with its keystreams kept. A page's keystream depends on
 // the password and the page number only, never on a file's bytes, so it is

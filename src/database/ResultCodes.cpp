@@ -1,8 +1,8 @@
 // The engine's error table (each code beside its text, converted to GBK once),
 // the calling thread's last code, and the sorting
 // of the system's error numbers into the file-error kinds.
-#include "database/Database.h"
 #include "database/ResultCodes.h"
+#include "database/Database.h"
 
 #include <map>
 
@@ -30,7 +30,8 @@ const std::map<int, Text>& ErrorTexts() {
       {result::kOpenFailed, Gbk("打开指定数据库失败")},
       {result::kNotADatabase, Gbk("指定文件不是数据库文件")},
       {result::kVersionTooHigh, Gbk("指定数据库文件版本太高，无法读入，请升级系统软件")},
-      {result::kInvalidAlias, Gbk("无效的别名。别名首字符必须为全半角字母或汉字，其他字符必须为全半角字母、全半角数字或汉字")},
+      {result::kInvalidAlias,
+       Gbk("无效的别名。别名首字符必须为全半角字母或汉字，其他字符必须为全半角字母、全半角数字或汉字")},
       {result::kBeforeFirstRecord, Gbk("已经越过数据库的首记录")},
       {result::kAfterLastRecord, Gbk("已经越过数据库的末记录")},
       {result::kLockFailed, Gbk("加锁失败")},

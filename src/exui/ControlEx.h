@@ -14,36 +14,36 @@ namespace exui {
 inline constexpr unsigned kDefaultTextColour = RGB(220, 220, 220);
 
 class ControlEx : public QWidget {
-    Q_OBJECT
-public:
-    explicit ControlEx(QWidget* parent = nullptr);
+  Q_OBJECT
+ public:
+  explicit ControlEx(QWidget* parent = nullptr);
 
-    virtual Text caption() const;
-    virtual void setCaption(const Text& caption);
+  virtual Text caption() const;
+  virtual void setCaption(const Text& caption);
 
-    Text tag() const { return tag_; }
-    void setTag(const Text& tag) { tag_ = tag; }
+  Text tag() const { return tag_; }
+  void setTag(const Text& tag) { tag_ = tag; }
 
-    const FontValue& fontValue() const { return font_; }
-    void setFontValue(const FontValue& font);
+  const FontValue& fontValue() const { return font_; }
+  void setFontValue(const FontValue& font);
 
-    unsigned textColour() const { return textColour_; }
-    void setTextColour(unsigned colour);
+  unsigned textColour() const { return textColour_; }
+  void setTextColour(unsigned colour);
 
-    Qt::Alignment alignment() const { return alignment_; }
-    void setAlignment(Qt::Alignment alignment);
+  Qt::Alignment alignment() const { return alignment_; }
+  void setAlignment(Qt::Alignment alignment);
 
-protected:
-    // After the caption, font value, colour or alignment changed; repaints.
-    virtual void appearanceChanged();
-    QString captionString() const;
+ protected:
+  // After the caption, font value, colour or alignment changed; repaints.
+  virtual void appearanceChanged();
+  QString captionString() const;
 
-private:
-    Text caption_;
-    Text tag_;
-    FontValue font_;
-    unsigned textColour_ = kDefaultTextColour;
-    Qt::Alignment alignment_ = Qt::AlignCenter;
+ private:
+  Text caption_;
+  Text tag_;
+  FontValue font_;
+  unsigned textColour_ = kDefaultTextColour;
+  Qt::Alignment alignment_ = Qt::AlignCenter;
 };
 
-} // namespace exui
+}  // namespace exui

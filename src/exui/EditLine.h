@@ -12,34 +12,34 @@ namespace exui {
 class EditboxEx;
 
 class EditLine : public QLineEdit {
-    Q_OBJECT
-public:
-    explicit EditLine(EditboxEx& box);
+  Q_OBJECT
+ public:
+  explicit EditLine(EditboxEx& box);
 
-    // The editing steps, as the keys and the right-click menu perform them.
-    void undoStep();
-    void redoStep();
-    void cutStep();
-    void copyStep();
-    void pasteStep(QClipboard::Mode mode = QClipboard::Clipboard);
-    void deleteStep();
-    void selectAllStep();
-    void typeStep(const QString& text);
+  // The editing steps, as the keys and the right-click menu perform them.
+  void undoStep();
+  void redoStep();
+  void cutStep();
+  void copyStep();
+  void pasteStep(QClipboard::Mode mode = QClipboard::Clipboard);
+  void deleteStep();
+  void selectAllStep();
+  void typeStep(const QString& text);
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void inputMethodEvent(QInputMethodEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
-private:
-    bool refuses(unsigned flag) const;
-    void insertAdmitted(const QString& text);
-    void notifyChanged();
+ private:
+  bool refuses(unsigned flag) const;
+  void insertAdmitted(const QString& text);
+  void notifyChanged();
 
-    EditboxEx& box_;
+  EditboxEx& box_;
 };
 
-} // namespace exui
+}  // namespace exui

@@ -23,57 +23,57 @@ namespace exui {
 
 // Input filter flag word: each bit refuses one kind of input. 0 refuses nothing.
 enum InputFilterFlag : unsigned {
-    kFilterNone = 0,
-    // Only the digits 0-9 may be typed, pasted or committed; an insertion
-    // that holds anything else is refused whole ("12a3" inserts nothing).
-    kFilterDigitsOnly = 0x0001,
-    kFilterRefuseUndo = 0x0002,
-    kFilterRefuseCut = 0x0004,
-    kFilterRefuseCopy = 0x0008,
-    kFilterRefusePaste = 0x0010,
-    kFilterRefuseSelectAll = 0x0020,
-    kFilterRefuseContextMenu = 0x0200,  // no right-click menu (512)
+  kFilterNone = 0,
+  // Only the digits 0-9 may be typed, pasted or committed; an insertion
+  // that holds anything else is refused whole ("12a3" inserts nothing).
+  kFilterDigitsOnly = 0x0001,
+  kFilterRefuseUndo = 0x0002,
+  kFilterRefuseCut = 0x0004,
+  kFilterRefuseCopy = 0x0008,
+  kFilterRefusePaste = 0x0010,
+  kFilterRefuseSelectAll = 0x0020,
+  kFilterRefuseContextMenu = 0x0200,  // no right-click menu (512)
 };
 
 class EditLine;
 
 class EditboxEx : public ControlEx {
-    Q_OBJECT
-public:
-    explicit EditboxEx(QWidget* parent = nullptr);
+  Q_OBJECT
+ public:
+  explicit EditboxEx(QWidget* parent = nullptr);
 
-    // The content; caption() and setCaption() are the same.
-    Text content() const;
-    void setContent(const Text& content);
-    Text caption() const override { return content(); }
-    void setCaption(const Text& caption) override { setContent(caption); }
+  // The content; caption() and setCaption() are the same.
+  Text content() const;
+  void setContent(const Text& content);
+  Text caption() const override { return content(); }
+  void setCaption(const Text& caption) override { setContent(caption); }
 
-    int maxLength() const { return maxLength_; }  // bytes, 0 for none
-    void setMaxLength(int bytes);
+  int maxLength() const { return maxLength_; }  // bytes, 0 for none
+  void setMaxLength(int bytes);
 
-    unsigned inputFilter() const { return inputFilter_; }
-    void setInputFilter(unsigned flags) { inputFilter_ = flags; }
+  unsigned inputFilter() const { return inputFilter_; }
+  void setInputFilter(unsigned flags) { inputFilter_ = flags; }
 
-    // The line that takes the keyboard and mouse (for focus and for tests).
-    QLineEdit* line() const;
+  // The line that takes the keyboard and mouse (for focus and for tests).
+  QLineEdit* line() const;
 
-signals:
-    void changed();
+ signals:
+  void changed();
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void appearanceChanged() override;
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void appearanceChanged() override;
 
-private:
-    friend class EditLine;
-    // The part of an insertion that the filter and the maximum admit; empty
-    // when it is refused.
-    QString admittedInsertion(const QString& text) const;
+ private:
+  friend class EditLine;
+  // The part of an insertion that the filter and the maximum admit; empty
+  // when it is refused.
+  QString admittedInsertion(const QString& text) const;
 
-    EditLine* line_;
-    int maxLength_ = 0;
-    unsigned inputFilter_ = kFilterNone;
+  EditLine* line_;
+  int maxLength_ = 0;
+  unsigned inputFilter_ = kFilterNone;
 };
 
-} // namespace exui
+}  // namespace exui

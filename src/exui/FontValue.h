@@ -21,34 +21,31 @@ inline constexpr int kRenderAntialiasedShadow = 7;
 
 // Shadow offset word: x in the low 16 bits, y in the high 16 bits, each a
 // signed 16-bit number of pixels.
-constexpr int PackShadowOffset(int x, int y)
-{
-    return static_cast<int>((static_cast<std::uint32_t>(x) & 0xFFFFu)
-                            | (static_cast<std::uint32_t>(y) & 0xFFFFu) << 16);
+constexpr int PackShadowOffset(int x, int y) {
+  return static_cast<int>((static_cast<std::uint32_t>(x) & 0xFFFFu) | (static_cast<std::uint32_t>(y) & 0xFFFFu) << 16);
 }
 constexpr int ShadowOffsetX(int packed) { return static_cast<std::int16_t>(packed & 0xFFFF); }
-constexpr int ShadowOffsetY(int packed)
-{
-    return static_cast<std::int16_t>((static_cast<std::uint32_t>(packed) >> 16) & 0xFFFF);
+constexpr int ShadowOffsetY(int packed) {
+  return static_cast<std::int16_t>((static_cast<std::uint32_t>(packed) >> 16) & 0xFFFF);
 }
 
 struct FontValue {
-    Text face = DefaultFace();      // GBK face name
-    int size = 14;                 // em height in pixels
-    int style = kStyleRegular;
-    int textOpacity = 255;         // 0..255
-    int renderingMode = kRenderAntialiasedShadow;
-    int shadowOffset = PackShadowOffset(1, 1);
-    unsigned shadowColour = 0;     // COLORREF
-    int shadowOpacity = 185;       // 0..255
+  Text face = DefaultFace();  // GBK face name
+  int size = 14;              // em height in pixels
+  int style = kStyleRegular;
+  int textOpacity = 255;  // 0..255
+  int renderingMode = kRenderAntialiasedShadow;
+  int shadowOffset = PackShadowOffset(1, 1);
+  unsigned shadowColour = 0;  // COLORREF
+  int shadowOpacity = 185;    // 0..255
 
-    int shadowX() const { return ShadowOffsetX(shadowOffset); }
-    int shadowY() const { return ShadowOffsetY(shadowOffset); }
-    bool hasShadow() const { return renderingMode == kRenderAntialiasedShadow; }
-    bool operator==(const FontValue&) const = default;
+  int shadowX() const { return ShadowOffsetX(shadowOffset); }
+  int shadowY() const { return ShadowOffsetY(shadowOffset); }
+  bool hasShadow() const { return renderingMode == kRenderAntialiasedShadow; }
+  bool operator==(const FontValue&) const = default;
 };
 
-} // namespace exui
+}  // namespace exui
 
 // The parts in this order: face, size, style, text opacity, rendering mode,
 // shadow offset, shadow colour, shadow opacity.

@@ -6,17 +6,14 @@
 
 namespace exui {
 
-LabelEx::LabelEx(QWidget* parent) : ControlEx(parent)
-{
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+LabelEx::LabelEx(QWidget* parent) : ControlEx(parent) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-void LabelEx::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    DrawFontText(painter, rect(), int(alignment()) | Qt::TextSingleLine, captionString(), fontValue(),
-                 textColour());
+void LabelEx::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  DrawFontText(painter, rect(), int(alignment()) | Qt::TextSingleLine, captionString(), fontValue(), textColour());
 }
 
-} // namespace exui
+}  // namespace exui

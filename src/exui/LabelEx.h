@@ -8,12 +8,12 @@
 namespace exui {
 
 class LabelEx : public ControlEx {
-    Q_OBJECT
-public:
-    explicit LabelEx(QWidget* parent = nullptr);
+  Q_OBJECT
+ public:
+  explicit LabelEx(QWidget* parent = nullptr);
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 };
 
-} // namespace exui
+}  // namespace exui

@@ -9,21 +9,21 @@
 namespace exui {
 
 class PictureEx : public ControlEx {
-    Q_OBJECT
-public:
-    explicit PictureEx(QWidget* parent = nullptr);
+  Q_OBJECT
+ public:
+  explicit PictureEx(QWidget* parent = nullptr);
 
-    QImage picture() const { return picture_; }
-    void setPicture(const QImage& picture);
+  QImage picture() const { return picture_; }
+  void setPicture(const QImage& picture);
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 
-private:
-    QImage picture_;
+ private:
+  QImage picture_;
 };
 
 // The program's emblem, drawn by code: size x size pixels, ARGB.
 QImage DrawEmblem(int size = 32);
 
-} // namespace exui
+}  // namespace exui

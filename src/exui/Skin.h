@@ -37,7 +37,7 @@ inline const QColor kHeaderSeparator(70, 80, 74);
 inline const QColor kEditBackground(8, 10, 12, 220);
 inline const QColor kEditFrame(70, 84, 74);
 inline const QColor kEditFrameFocused = Accent(170);
-} // namespace skin
+}  // namespace skin
 
 void PaintWindowSkin(QPainter& painter, const QRect& rect, int stripHeight);
 void PaintButtonSkin(QPainter& painter, const QRect& rect, ButtonLook look);
@@ -50,4 +50,4 @@ QImage ImageSkinPicture(ImageSkin skin, ButtonLook look);
 // Style sheet for the list's scroll bars and their corner.
 QString ScrollBarStyleSheet();
 
-} // namespace exui
+}  // namespace exui

@@ -13,41 +13,41 @@
 namespace exui {
 
 struct ListColumn {
-    Text title;
-    int width = 0;
-    FontValue cellFont;
-    unsigned cellColour = 0;
+  Text title;
+  int width = 0;
+  FontValue cellFont;
+  unsigned cellColour = 0;
 };
 
 // Indexes here count from 0, as Qt's do.
 class SuperlistboxModel : public QAbstractTableModel {
-    Q_OBJECT
-public:
-    using QAbstractTableModel::QAbstractTableModel;
+  Q_OBJECT
+ public:
+  using QAbstractTableModel::QAbstractTableModel;
 
-    int rowCount(const QModelIndex& parent = {}) const override;  // shown rows
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+  int rowCount(const QModelIndex& parent = {}) const override;  // shown rows
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-    int storedRowCount() const { return static_cast<int>(rows_.size()); }
-    const ListColumn& column(int index) const { return columns_[static_cast<std::size_t>(index)]; }
+  int storedRowCount() const { return static_cast<int>(rows_.size()); }
+  const ListColumn& column(int index) const { return columns_[static_cast<std::size_t>(index)]; }
 
-    void insertListColumn(int index, ListColumn column);
-    // index == storedRowCount() appends; show false lets an appended row wait.
-    void insertListRow(int index, bool show);
-    void showPendingRows();
-    void setCell(int row, int column, const Text& text, bool show);
-    Text cell(int row, int column) const;
-    // The stored text itself, for drawing a cell without copying it.
-    const Text& storedCell(int row, int column) const;
-    void removeAllRows();
+  void insertListColumn(int index, ListColumn column);
+  // index == storedRowCount() appends; show false lets an appended row wait.
+  void insertListRow(int index, bool show);
+  void showPendingRows();
+  void setCell(int row, int column, const Text& text, bool show);
+  Text cell(int row, int column) const;
+  // The stored text itself, for drawing a cell without copying it.
+  const Text& storedCell(int row, int column) const;
+  void removeAllRows();
 
-private:
-    std::vector<ListColumn> columns_;
-    // A row holds no more cells than have been written; the rest read empty.
-    std::vector<std::vector<Text>> rows_;
-    int shownRows_ = 0;  // rows_[0 .. shownRows_) are known to the view
+ private:
+  std::vector<ListColumn> columns_;
+  // A row holds no more cells than have been written; the rest read empty.
+  std::vector<std::vector<Text>> rows_;
+  int shownRows_ = 0;  // rows_[0 .. shownRows_) are known to the view
 };
 
-} // namespace exui
+}  // namespace exui

@@ -15,47 +15,47 @@ namespace exui {
 class SuperlistboxModel;
 
 class ListHeader : public QHeaderView {
-    Q_OBJECT
-public:
-    explicit ListHeader(QWidget* parent);
+  Q_OBJECT
+ public:
+  explicit ListHeader(QWidget* parent);
 
-    void setTitleLook(const FontValue& font, unsigned colour);
-    QSize sizeHint() const override;
+  void setTitleLook(const FontValue& font, unsigned colour);
+  QSize sizeHint() const override;
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 
-private:
-    FontValue font_;
-    unsigned colour_ = 0;
+ private:
+  FontValue font_;
+  unsigned colour_ = 0;
 };
 
 class SuperlistboxView : public QTableView {
-    Q_OBJECT
-public:
-    SuperlistboxView(SuperlistboxModel& model, QWidget* parent);
+  Q_OBJECT
+ public:
+  SuperlistboxView(SuperlistboxModel& model, QWidget* parent);
 
-    ListHeader* header() const { return header_; }
-    int hoveredRow() const { return hoveredRow_; }  // -1 for none
-    void updateRow(int row);
-    void forgetHoveredRow();
+  ListHeader* header() const { return header_; }
+  int hoveredRow() const { return hoveredRow_; }  // -1 for none
+  void updateRow(int row);
+  void forgetHoveredRow();
 
-signals:
-    void cellPressed(int row, int column);  // counted from 0
+ signals:
+  void cellPressed(int row, int column);  // counted from 0
 
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
-private:
-    void setHoveredRow(int row);
+ private:
+  void setHoveredRow(int row);
 
-    ListHeader* header_;
-    int hoveredRow_ = -1;
+  ListHeader* header_;
+  int hoveredRow_ = -1;
 };
 
-} // namespace exui
+}  // namespace exui

@@ -38,4 +38,4 @@ void DrawFontText(QPainter& painter, const QRect& rect, int flags, const QString
 // the text colour at the text opacity, and the font value's drop shadow.
 void ApplyFontValue(QWidget& widget, const FontValue& font, unsigned colour);
 
-} // namespace exui
+}  // namespace exui

@@ -17,25 +17,25 @@ namespace exui {
 inline constexpr int kDragStripHeight = 55;
 
 class WindowEx : public ControlEx {
-    Q_OBJECT
-public:
-    // With a parent: becomes the parent's bottom-most child and follows its
-    // size. Without: is itself the top-level window.
-    explicit WindowEx(QWidget* parent = nullptr);
+  Q_OBJECT
+ public:
+  // With a parent: becomes the parent's bottom-most child and follows its
+  // size. Without: is itself the top-level window.
+  explicit WindowEx(QWidget* parent = nullptr);
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
-    bool dragging_ = false;
-    QPoint dragOffset_;  // press point relative to the window's top left
+ private:
+  bool dragging_ = false;
+  QPoint dragOffset_;  // press point relative to the window's top left
 };
 
 // Frameless, minimisable, with its own taskbar button.
 void MakeBorderless(QWidget& window);
 
-} // namespace exui
+}  // namespace exui

@@ -1,8 +1,8 @@
 #include "platform/AnsiCodePage.h"
 
+#include <iconv.h>
 #include <algorithm>
 #include <cerrno>
-#include <iconv.h>
 
 namespace win {
 

@@ -2,9 +2,9 @@
 // not reproduced.
 #include "platform/WinError.h"
 
+#include <sys/stat.h>
 #include <cerrno>
 #include <string>
-#include <sys/stat.h>
 
 namespace win {
 

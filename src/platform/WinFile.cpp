@@ -42,15 +42,15 @@
 #include "platform/KernelObject.h"
 #include "platform/WinError.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstdint>
 #include <ctime>
-#include <fcntl.h>
 #include <limits>
 #include <string>
-#include <sys/stat.h>
 #include <typeinfo>
-#include <unistd.h>
 #include <vector>
 
 namespace win {
@@ -160,8 +160,7 @@ std::string NormalisePath(const std::string& absolute) {
 HANDLE CreateFileA(LPCSTR lpFileName, DWORD dwDesiredAccess, DWORD /*dwShareMode*/,
                    SECURITY_ATTRIBUTES* /*lpSecurityAttributes*/, DWORD dwCreationDisposition,
                    DWORD /*dwFlagsAndAttributes*/, HANDLE /*hTemplateFile*/) {
-  if (lpFileName == nullptr ||
-      (dwCreationDisposition != OPEN_EXISTING && dwCreationDisposition != CREATE_ALWAYS)) {
+  if (lpFileName == nullptr || (dwCreationDisposition != OPEN_EXISTING && dwCreationDisposition != CREATE_ALWAYS)) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return INVALID_HANDLE_VALUE;
   }
@@ -191,9 +190,8 @@ HANDLE CreateFileA(LPCSTR lpFileName, DWORD dwDesiredAccess, DWORD /*dwShareMode
   }
   SetLastError(truncated ? ERROR_ALREADY_EXISTS : ERROR_SUCCESS);
   const DWORD access = dwDesiredAccess == 0 ? GENERIC_READ : dwDesiredAccess;
-  KernelObject* file =
-      new FileObject(descriptor, (access & GENERIC_READ) != 0 || (access & GENERIC_WRITE) == 0,
-                     (access & GENERIC_WRITE) != 0);
+  KernelObject* file = new FileObject(descriptor, (access & GENERIC_READ) != 0 || (access & GENERIC_WRITE) == 0,
+                                      (access & GENERIC_WRITE) != 0);
   return static_cast<HANDLE>(file);
 }
 
@@ -209,8 +207,7 @@ BOOL ReadFile(HANDLE hFile, LPVOID lpBuffer, DWORD nNumberOfBytesToRead, LPDWORD
   // A regular file gives everything up to its end in one pread; the loop only
   // finishes reads that a signal cut short.
   while (done < nNumberOfBytesToRead) {
-    const ssize_t got = ::pread(file->descriptor, bytes + done, nNumberOfBytesToRead - done,
-                                file->position + done);
+    const ssize_t got = ::pread(file->descriptor, bytes + done, nNumberOfBytesToRead - done, file->position + done);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
       file->position += done;
@@ -226,8 +223,8 @@ BOOL ReadFile(HANDLE hFile, LPVOID lpBuffer, DWORD nNumberOfBytesToRead, LPDWORD
   return TRUE;
 }
 
-BOOL WriteFile(HANDLE hFile, LPCVOID lpBuffer, DWORD nNumberOfBytesToWrite,
-               LPDWORD lpNumberOfBytesWritten, OVERLAPPED* lpOverlapped) {
+BOOL WriteFile(HANDLE hFile, LPCVOID lpBuffer, DWORD nNumberOfBytesToWrite, LPDWORD lpNumberOfBytesWritten,
+               OVERLAPPED* lpOverlapped) {
   if (lpNumberOfBytesWritten != nullptr) *lpNumberOfBytesWritten = 0;
   FileObject* file = FileOf(hFile);
   if (file == nullptr) return FALSE;
@@ -237,8 +234,7 @@ BOOL WriteFile(HANDLE hFile, LPCVOID lpBuffer, DWORD nNumberOfBytesToWrite,
   DWORD done = 0;
   DWORD error = ERROR_SUCCESS;
   while (done < nNumberOfBytesToWrite) {
-    const ssize_t put = ::pwrite(file->descriptor, bytes + done, nNumberOfBytesToWrite - done,
-                                 file->position + done);
+    const ssize_t put = ::pwrite(file->descriptor, bytes + done, nNumberOfBytesToWrite - done, file->position + done);
     if (put < 0 && errno == EINTR) continue;
     if (put <= 0) {
       error = put < 0 ? WinErrorOfFileErrno(errno) : ERROR_DISK_FULL;
@@ -257,11 +253,10 @@ DWORD SetFilePointer(HANDLE hFile, LONG lDistanceToMove, PLONG lpDistanceToMoveH
   FileObject* file = FileOf(hFile);
   if (file == nullptr) return INVALID_SET_FILE_POINTER;
   // Without a high part the distance is a signed 32-bit number.
-  const std::int64_t distance =
-      lpDistanceToMoveHigh == nullptr
-          ? std::int64_t{lDistanceToMove}
-          : static_cast<std::int64_t>(Join(static_cast<DWORD>(lDistanceToMove),
-                                           static_cast<DWORD>(*lpDistanceToMoveHigh)));
+  const std::int64_t distance = lpDistanceToMoveHigh == nullptr
+                                    ? std::int64_t{lDistanceToMove}
+                                    : static_cast<std::int64_t>(Join(static_cast<DWORD>(lDistanceToMove),
+                                                                     static_cast<DWORD>(*lpDistanceToMoveHigh)));
   std::int64_t base = 0;
   if (dwMoveMethod == FILE_CURRENT) {
     base = file->position;
@@ -378,14 +373,15 @@ DWORD GetFullPathNameA(LPCSTR lpFileName, DWORD nBufferLength, LPSTR lpBuffer, L
 }
 
 DWORD GetTickCount() {
-  timespec now {};
+  timespec now{};
   clock_gettime(CLOCK_MONOTONIC, &now);
-  const auto milliseconds = static_cast<std::uint64_t>(now.tv_sec) * 1000 + static_cast<std::uint64_t>(now.tv_nsec) / 1000000;
+  const auto milliseconds =
+      static_cast<std::uint64_t>(now.tv_sec) * 1000 + static_cast<std::uint64_t>(now.tv_nsec) / 1000000;
   return static_cast<DWORD>(milliseconds);
 }
 
 void Sleep(DWORD dwMilliseconds) {
-  timespec left {static_cast<time_t>(dwMilliseconds / 1000), static_cast<long>(dwMilliseconds % 1000) * 1000000};
+  timespec left{static_cast<time_t>(dwMilliseconds / 1000), static_cast<long>(dwMilliseconds % 1000) * 1000000};
   while (nanosleep(&left, &left) != 0 && errno == EINTR) {
   }
 }

@@ -18,10 +18,8 @@ KeyCode KeycodeOfVirtualKey(Display* display, BYTE virtualKey) {
       const KeyCode keycode = x11::KeycodeOfKeyName(display, kKeyLeftOfOne);
       return keycode != 0 ? keycode : XKeysymToKeycode(display, XK_grave);
     }
-    case VK_RETURN:
-      return XKeysymToKeycode(display, XK_Return);
-    case VK_SHIFT:
-      return XKeysymToKeycode(display, XK_Shift_L);
+    case VK_RETURN: return XKeysymToKeycode(display, XK_Return);
+    case VK_SHIFT: return XKeysymToKeycode(display, XK_Shift_L);
     default:
       // Windows' virtual keys of letters and digits are their ASCII codes.
       if ((virtualKey >= '0' && virtualKey <= '9') || (virtualKey >= 'A' && virtualKey <= 'Z')) {

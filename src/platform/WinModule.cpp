@@ -2,10 +2,10 @@
 
 #include "platform/AnsiCodePage.h"
 
+#include <unistd.h>
 #include <cerrno>
 #include <climits>
 #include <cstring>
-#include <unistd.h>
 
 namespace win {
 

@@ -6,6 +6,7 @@
 #include "platform/KernelObject.h"
 #include "platform/WineProcess.h"
 
+#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -16,7 +17,6 @@
 #include <optional>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace win {

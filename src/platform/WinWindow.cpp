@@ -8,12 +8,12 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <optional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace win {
@@ -27,15 +27,14 @@ Window WindowOf(HWND hWnd) { return static_cast<Window>(reinterpret_cast<std::ui
 HWND HandleOf(Window window) { return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(window)); }
 
 // One 32-bit item (a window id or a number) of a property, if it has one.
-std::optional<unsigned long> ReadCardinalProperty(Display* display, Window window, const char* name,
-                                                  Atom type) {
+std::optional<unsigned long> ReadCardinalProperty(Display* display, Window window, const char* name, Atom type) {
   Atom actualType = None;
   int actualFormat = 0;
   unsigned long count = 0, bytesAfter = 0;
   unsigned char* data = nullptr;
   const Atom property = XInternAtom(display, name, False);
-  if (XGetWindowProperty(display, window, property, 0, 1, False, type, &actualType, &actualFormat, &count,
-                         &bytesAfter, &data) != Success) {
+  if (XGetWindowProperty(display, window, property, 0, 1, False, type, &actualType, &actualFormat, &count, &bytesAfter,
+                         &data) != Success) {
     return std::nullopt;
   }
   std::optional<unsigned long> value;
@@ -98,8 +97,8 @@ std::optional<std::string> TitleOf(Display* display, Window window) {
   unsigned long count = 0, bytesAfter = 0;
   unsigned char* data = nullptr;
   if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False), 0, 4096, False,
-                         XInternAtom(display, "UTF8_STRING", False), &actualType, &actualFormat, &count,
-                         &bytesAfter, &data) == Success &&
+                         XInternAtom(display, "UTF8_STRING", False), &actualType, &actualFormat, &count, &bytesAfter,
+                         &data) == Success &&
       data != nullptr) {
     std::string title(reinterpret_cast<char*>(data), count);
     XFree(data);
@@ -159,8 +158,7 @@ bool WindowManagerRuns(Display* display) {
 Window ActiveWindow(Display* display) {
   if (WindowManagerRuns(display)) {
     ErrorTrap trap(display);
-    return ReadCardinalProperty(display, DefaultRootWindow(display), "_NET_ACTIVE_WINDOW", XA_WINDOW)
-        .value_or(None);
+    return ReadCardinalProperty(display, DefaultRootWindow(display), "_NET_ACTIVE_WINDOW", XA_WINDOW).value_or(None);
   }
   Window focus = None;
   int revertTo = 0;
@@ -177,8 +175,7 @@ void RequestActivation(Display* display, Window window) {
   event.xclient.format = 32;
   event.xclient.data.l[0] = kSourceIsPager;
   event.xclient.data.l[1] = CurrentTime;
-  XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
-             &event);
+  XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // read this way: WineProcess.h.
 #include "platform/WineProcess.h"
 
+#include <unistd.h>
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -12,7 +13,6 @@
 #include <iterator>
 #include <sstream>
 #include <string_view>
-#include <unistd.h>
 #include <vector>
 
 namespace win::wine {

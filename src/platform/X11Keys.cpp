@@ -18,12 +18,9 @@ constexpr KeySym kUnicodeKeysymBase = 0x01000000;  // keysyms for Unicode charac
 KeySym KeysymOfCharacter(char32_t character) {
   switch (character) {
     case U'\n':
-    case U'\r':
-      return XK_Return;
-    case U'\t':
-      return XK_Tab;
-    default:
-      return character < kLatin1End ? KeySym{character} : kUnicodeKeysymBase + character;
+    case U'\r': return XK_Return;
+    case U'\t': return XK_Tab;
+    default: return character < kLatin1End ? KeySym{character} : kUnicodeKeysymBase + character;
   }
 }
 
@@ -54,8 +51,8 @@ bool TypeCharacter(Display* display, char32_t character) {
   const KeyCode keycode = XKeysymToKeycode(display, keysym);
   if (keycode == 0) return false;
   // Level 1 of the key's first group is the shifted character.
-  const bool needsShift = XkbKeycodeToKeysym(display, keycode, 0, 0) != keysym &&
-                          XkbKeycodeToKeysym(display, keycode, 0, 1) == keysym;
+  const bool needsShift =
+      XkbKeycodeToKeysym(display, keycode, 0, 0) != keysym && XkbKeycodeToKeysym(display, keycode, 0, 1) == keysym;
   const KeyCode shift = XKeysymToKeycode(display, XK_Shift_L);
   if (needsShift) FakeKey(display, shift, true);
   FakeKey(display, keycode, true);

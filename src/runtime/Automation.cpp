@@ -36,8 +36,8 @@ AutomationObject CreateAutomationObject(const Text& progId) {
   win::HRESULT created = CreateInstance(classId, win::CLSCTX_ALL, &object);
   // Older systems refuse the remote-server context.
   if (created == win::E_INVALIDARG) {
-    created = CreateInstance(
-        classId, win::CLSCTX_INPROC_SERVER | win::CLSCTX_INPROC_HANDLER | win::CLSCTX_LOCAL_SERVER, &object);
+    created = CreateInstance(classId, win::CLSCTX_INPROC_SERVER | win::CLSCTX_INPROC_HANDLER | win::CLSCTX_LOCAL_SERVER,
+                             &object);
   }
   if (win::FAILED(created) || object == nullptr) return nullptr;
   auto* dispatch = static_cast<win::IDispatch*>(object);
@@ -56,8 +56,8 @@ void InvokeAutomationMethod(AutomationObject object, const Text& name, const Tex
   if (win::FAILED(object->GetIDsOfNames(win::IID_NULL, names, 1, win::LOCALE_USER_DEFAULT, &member))) return;
   win::VARIANTARG text{win::VT_BSTR, win::SysAllocString(WideTextOf(argument).c_str())};
   win::DISPPARAMS arguments{&text, nullptr, 1, 0};
-  object->Invoke(member, win::IID_NULL, win::LOCALE_USER_DEFAULT, win::DISPATCH_METHOD, &arguments, nullptr,
-                 nullptr, nullptr);
+  object->Invoke(member, win::IID_NULL, win::LOCALE_USER_DEFAULT, win::DISPATCH_METHOD, &arguments, nullptr, nullptr,
+                 nullptr);
   win::SysFreeString(text.bstrVal);
 }
 

@@ -9,9 +9,9 @@ bool WriteFileBytes(const Text& path, const Text& bytes) {
                                             win::CREATE_ALWAYS, win::FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == win::INVALID_HANDLE_VALUE) return false;
   win::DWORD written = 0;
-  const bool wrote = win::WriteFile(file, bytes.data(), static_cast<win::DWORD>(bytes.size()), &written,
-                                    nullptr) != win::FALSE &&
-                     written == bytes.size();
+  const bool wrote =
+      win::WriteFile(file, bytes.data(), static_cast<win::DWORD>(bytes.size()), &written, nullptr) != win::FALSE &&
+      written == bytes.size();
   const bool closed = win::CloseHandle(file) != win::FALSE;
   return wrote && closed;
 }

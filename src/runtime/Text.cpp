@@ -6,9 +6,9 @@
 
 #include "runtime/Text.h"
 
+#include <iconv.h>
 #include <cerrno>
 #include <cstddef>
-#include <iconv.h>
 #include <mutex>
 
 namespace {
@@ -17,138 +17,111 @@ constexpr unsigned char kAsciiCaseBit = 0x20;
 
 // Length in bytes of the character that begins at index, which must be a
 // character boundary inside the text.
-std::size_t CharacterLength(const Text& text, std::size_t index)
-{
-    return IsGbkLeadByte(static_cast<unsigned char>(text[index])) && index + 1 < text.size() ? 2 : 1;
+std::size_t CharacterLength(const Text& text, std::size_t index) {
+  return IsGbkLeadByte(static_cast<unsigned char>(text[index])) && index + 1 < text.size() ? 2 : 1;
 }
 
 bool IsAsciiUpper(unsigned char byte) { return byte >= 'A' && byte <= 'Z'; }
 bool IsAsciiLower(unsigned char byte) { return byte >= 'a' && byte <= 'z'; }
 
-unsigned char FoldAsciiCase(unsigned char byte)
-{
-    return IsAsciiUpper(byte) ? static_cast<unsigned char>(byte | kAsciiCaseBit) : byte;
+unsigned char FoldAsciiCase(unsigned char byte) {
+  return IsAsciiUpper(byte) ? static_cast<unsigned char>(byte | kAsciiCaseBit) : byte;
 }
 
 // Whether pattern equals the bytes of text from index on (index is a
 // character boundary and the bytes are there). Case folding walks the text's
 // characters so that the trail byte of a double-byte character is compared
 // exactly, never folded.
-bool MatchesAt(const Text& text, std::size_t index, const Text& pattern, bool ignoreAsciiCase)
-{
-    const std::size_t length = pattern.size();
-    if (!ignoreAsciiCase)
-        return text.compare(index, length, pattern) == 0;
-    std::size_t offset = 0;
-    while (offset < length) {
-        const auto byte = static_cast<unsigned char>(text[index + offset]);
-        const auto wanted = static_cast<unsigned char>(pattern[offset]);
-        if (IsGbkLeadByte(byte) && offset + 1 < length) {
-            if (byte != wanted || text[index + offset + 1] != pattern[offset + 1])
-                return false;
-            offset += 2;
-        } else {
-            if (FoldAsciiCase(byte) != FoldAsciiCase(wanted))
-                return false;
-            ++offset;
-        }
+bool MatchesAt(const Text& text, std::size_t index, const Text& pattern, bool ignoreAsciiCase) {
+  const std::size_t length = pattern.size();
+  if (!ignoreAsciiCase) return text.compare(index, length, pattern) == 0;
+  std::size_t offset = 0;
+  while (offset < length) {
+    const auto byte = static_cast<unsigned char>(text[index + offset]);
+    const auto wanted = static_cast<unsigned char>(pattern[offset]);
+    if (IsGbkLeadByte(byte) && offset + 1 < length) {
+      if (byte != wanted || text[index + offset + 1] != pattern[offset + 1]) return false;
+      offset += 2;
+    } else {
+      if (FoldAsciiCase(byte) != FoldAsciiCase(wanted)) return false;
+      ++offset;
     }
-    return true;
+  }
+  return true;
 }
 
 // Index of the first match at a character boundary at or after index `from`,
 // or npos. Allocates nothing: it runs for every record on every keystroke.
-std::size_t FindFrom(const Text& text, const Text& pattern, std::size_t from, bool ignoreAsciiCase)
-{
-    const std::size_t size = text.size();
-    if (pattern.size() > size)
-        return Text::npos;
-    const std::size_t lastStart = size - pattern.size();
-    const char first = pattern.empty() ? '\0' : pattern.front();
-    const bool firstFolds = ignoreAsciiCase && (IsAsciiUpper(first) || IsAsciiLower(first));
-    for (std::size_t index = 0; index < size; index += CharacterLength(text, index)) {
-        if (index < from)
-            continue;
-        if (index > lastStart)
-            return Text::npos;
-        if (pattern.empty())
-            return index;
-        if ((text[index] == first || firstFolds) && MatchesAt(text, index, pattern, ignoreAsciiCase))
-            return index;
-    }
-    return Text::npos;
+std::size_t FindFrom(const Text& text, const Text& pattern, std::size_t from, bool ignoreAsciiCase) {
+  const std::size_t size = text.size();
+  if (pattern.size() > size) return Text::npos;
+  const std::size_t lastStart = size - pattern.size();
+  const char first = pattern.empty() ? '\0' : pattern.front();
+  const bool firstFolds = ignoreAsciiCase && (IsAsciiUpper(first) || IsAsciiLower(first));
+  for (std::size_t index = 0; index < size; index += CharacterLength(text, index)) {
+    if (index < from) continue;
+    if (index > lastStart) return Text::npos;
+    if (pattern.empty()) return index;
+    if ((text[index] == first || firstFolds) && MatchesAt(text, index, pattern, ignoreAsciiCase)) return index;
+  }
+  return Text::npos;
 }
 
 template <typename ChangeByte>
-Text ChangeAsciiLetters(const Text& text, ChangeByte change)
-{
-    Text result = text;
-    for (std::size_t index = 0; index < result.size(); index += CharacterLength(result, index)) {
-        const auto byte = static_cast<unsigned char>(result[index]);
-        if (!IsGbkLeadByte(byte))
-            result[index] = static_cast<char>(change(byte));
-    }
-    return result;
+Text ChangeAsciiLetters(const Text& text, ChangeByte change) {
+  Text result = text;
+  for (std::size_t index = 0; index < result.size(); index += CharacterLength(result, index)) {
+    const auto byte = static_cast<unsigned char>(result[index]);
+    if (!IsGbkLeadByte(byte)) result[index] = static_cast<char>(change(byte));
+  }
+  return result;
 }
 
-} // namespace
+}  // namespace
 
 // A start below 1 searches from the first byte. A start inside a double-byte
 // character searches from the next character. A start past the last byte finds
 // nothing, not even the empty pattern.
-int FindText(const Text& text, const Text& pattern, int start, bool ignoreAsciiCase)
-{
-    const std::size_t from = start < 1 ? 0 : static_cast<std::size_t>(start) - 1;
-    const std::size_t found = FindFrom(text, pattern, from, ignoreAsciiCase);
-    return found == Text::npos ? -1 : static_cast<int>(found) + 1;
+int FindText(const Text& text, const Text& pattern, int start, bool ignoreAsciiCase) {
+  const std::size_t from = start < 1 ? 0 : static_cast<std::size_t>(start) - 1;
+  const std::size_t found = FindFrom(text, pattern, from, ignoreAsciiCase);
+  return found == Text::npos ? -1 : static_cast<int>(found) + 1;
 }
 
-Text ReplaceText(const Text& text, const Text& pattern, const Text& replacement, bool ignoreAsciiCase)
-{
-    if (pattern.empty())
-        return text;
-    Text result;
-    result.reserve(text.size());
-    std::size_t copiedUpTo = 0;
-    std::size_t found = FindFrom(text, pattern, 0, ignoreAsciiCase);
-    while (found != Text::npos) {
-        result.append(text, copiedUpTo, found - copiedUpTo);
-        result += replacement;
-        // Go on from the first character boundary after the match; it lies
-        // inside the pattern's last byte only when the pattern ends in a lead byte.
-        std::size_t next = found;
-        while (next < found + pattern.size())
-            next += CharacterLength(text, next);
-        copiedUpTo = found + pattern.size();
-        found = next < text.size() ? FindFrom(text, pattern, next, ignoreAsciiCase) : Text::npos;
-    }
-    result.append(text, copiedUpTo, Text::npos);
-    return result;
+Text ReplaceText(const Text& text, const Text& pattern, const Text& replacement, bool ignoreAsciiCase) {
+  if (pattern.empty()) return text;
+  Text result;
+  result.reserve(text.size());
+  std::size_t copiedUpTo = 0;
+  std::size_t found = FindFrom(text, pattern, 0, ignoreAsciiCase);
+  while (found != Text::npos) {
+    result.append(text, copiedUpTo, found - copiedUpTo);
+    result += replacement;
+    // Go on from the first character boundary after the match; it lies
+    // inside the pattern's last byte only when the pattern ends in a lead byte.
+    std::size_t next = found;
+    while (next < found + pattern.size()) next += CharacterLength(text, next);
+    copiedUpTo = found + pattern.size();
+    found = next < text.size() ? FindFrom(text, pattern, next, ignoreAsciiCase) : Text::npos;
+  }
+  result.append(text, copiedUpTo, Text::npos);
+  return result;
 }
 
-Text ToUpper(const Text& text)
-{
-    return ChangeAsciiLetters(text, [](unsigned char byte) {
-        return IsAsciiLower(byte) ? static_cast<unsigned char>(byte & ~kAsciiCaseBit) : byte;
-    });
+Text ToUpper(const Text& text) {
+  return ChangeAsciiLetters(text, [](unsigned char byte) {
+    return IsAsciiLower(byte) ? static_cast<unsigned char>(byte & ~kAsciiCaseBit) : byte;
+  });
 }
 
-Text ToLower(const Text& text)
-{
-    return ChangeAsciiLetters(text, FoldAsciiCase);
+Text ToLower(const Text& text) { return ChangeAsciiLetters(text, FoldAsciiCase); }
+
+Text LeftText(const Text& text, int n) {
+  if (n < 1) return Text();
+  return text.substr(0, static_cast<std::size_t>(n));
 }
 
-Text LeftText(const Text& text, int n)
-{
-    if (n < 1)
-        return Text();
-    return text.substr(0, static_cast<std::size_t>(n));
-}
-
-bool EqualIgnoringAsciiCase(const Text& a, const Text& b)
-{
-    return a.size() == b.size() && MatchesAt(a, 0, b, true);
-}
+bool EqualIgnoringAsciiCase(const Text& a, const Text& b) { return a.size() == b.size() && MatchesAt(a, 0, b, true); }
 
 // GBK <-> UTF-8 through the C library's iconv, whose "GBK" is code page 936
 // (0x80 is the euro sign). iconv stops at the first sequence it cannot
@@ -156,141 +129,126 @@ bool EqualIgnoringAsciiCase(const Text& a, const Text& b)
 // over it and go on, so the rest of the text is never lost.
 namespace {
 
-constexpr char kReplacementCharacterUtf8[] = "\uFFFD"; // as UTF-8
+constexpr char kReplacementCharacterUtf8[] = "\uFFFD";  // as UTF-8
 constexpr char kUnrepresentableInGbk = '?';
 constexpr std::size_t kChunkSize = 4096;
 
 // One conversion descriptor per direction and thread: opening one loads the
 // converter, which is too slow to repeat for every cell of a long list.
 class Converter {
-public:
-    Converter(const char* to, const char* from) : descriptor_(iconv_open(to, from)) {}
-    ~Converter()
-    {
-        if (IsOpen())
-            iconv_close(descriptor_);
+ public:
+  Converter(const char* to, const char* from) : descriptor_(iconv_open(to, from)) {}
+  ~Converter() {
+    if (IsOpen()) iconv_close(descriptor_);
+  }
+  Converter(const Converter&) = delete;
+  Converter& operator=(const Converter&) = delete;
+
+  bool IsOpen() const { return descriptor_ != reinterpret_cast<iconv_t>(-1); }
+
+  // Converts input into output until all of it is converted or iconv
+  // stops; gives the number of input bytes consumed and leaves errno as
+  // iconv left it (0 when all was converted).
+  std::size_t ConvertSome(const std::string& input, std::size_t from, std::string& output) {
+    char* in = const_cast<char*>(input.data()) + from;
+    std::size_t inLeft = input.size() - from;
+    char buffer[kChunkSize];
+    errno = 0;
+    while (inLeft > 0) {
+      char* out = buffer;
+      std::size_t outLeft = sizeof buffer;
+      const std::size_t result = iconv(descriptor_, &in, &inLeft, &out, &outLeft);
+      output.append(buffer, static_cast<std::size_t>(out - buffer));
+      if (result == static_cast<std::size_t>(-1) && errno != E2BIG) break;
+      errno = 0;
     }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
+    return input.size() - from - inLeft;
+  }
 
-    bool IsOpen() const { return descriptor_ != reinterpret_cast<iconv_t>(-1); }
+  void ResetState() { iconv(descriptor_, nullptr, nullptr, nullptr, nullptr); }
 
-    // Converts input into output until all of it is converted or iconv
-    // stops; gives the number of input bytes consumed and leaves errno as
-    // iconv left it (0 when all was converted).
-    std::size_t ConvertSome(const std::string& input, std::size_t from, std::string& output)
-    {
-        char* in = const_cast<char*>(input.data()) + from;
-        std::size_t inLeft = input.size() - from;
-        char buffer[kChunkSize];
-        errno = 0;
-        while (inLeft > 0) {
-            char* out = buffer;
-            std::size_t outLeft = sizeof buffer;
-            const std::size_t result = iconv(descriptor_, &in, &inLeft, &out, &outLeft);
-            output.append(buffer, static_cast<std::size_t>(out - buffer));
-            if (result == static_cast<std::size_t>(-1) && errno != E2BIG)
-                break;
-            errno = 0;
-        }
-        return input.size() - from - inLeft;
-    }
-
-    void ResetState() { iconv(descriptor_, nullptr, nullptr, nullptr, nullptr); }
-
-private:
-    iconv_t descriptor_;
+ private:
+  iconv_t descriptor_;
 };
 
 // Bytes of an unconvertible GBK sequence to step over: a lead byte takes a
 // following non-ASCII byte with it, while an ASCII byte after it stays, so
 // that a broken character never swallows a letter or a separator.
-std::size_t InvalidGbkLength(const std::string& text, std::size_t index)
-{
-    const bool highByteFollows = index + 1 < text.size() && static_cast<unsigned char>(text[index + 1]) >= 0x80;
-    if (IsGbkLeadByte(static_cast<unsigned char>(text[index])) && highByteFollows)
-        return 2;
-    return 1;
+std::size_t InvalidGbkLength(const std::string& text, std::size_t index) {
+  const bool highByteFollows = index + 1 < text.size() && static_cast<unsigned char>(text[index + 1]) >= 0x80;
+  if (IsGbkLeadByte(static_cast<unsigned char>(text[index])) && highByteFollows) return 2;
+  return 1;
 }
 
 // Bytes of the UTF-8 sequence at index that GBK cannot take: a whole
 // character, or a cut-off one with the continuation bytes it has, so that each
 // becomes one '?'.
-std::size_t InvalidUtf8Length(const std::string& text, std::size_t index)
-{
-    const auto lead = static_cast<unsigned char>(text[index]);
-    std::size_t length = 1;
-    if (lead >= 0xC2 && lead <= 0xDF)
-        length = 2;
-    else if (lead >= 0xE0 && lead <= 0xEF)
-        length = 3;
-    else if (lead >= 0xF0 && lead <= 0xF4)
-        length = 4;
-    std::size_t taken = 1;
-    while (taken < length && index + taken < text.size()
-           && (static_cast<unsigned char>(text[index + taken]) & 0xC0) == 0x80)
-        ++taken;
-    return taken;
+std::size_t InvalidUtf8Length(const std::string& text, std::size_t index) {
+  const auto lead = static_cast<unsigned char>(text[index]);
+  std::size_t length = 1;
+  if (lead >= 0xC2 && lead <= 0xDF)
+    length = 2;
+  else if (lead >= 0xE0 && lead <= 0xEF)
+    length = 3;
+  else if (lead >= 0xF0 && lead <= 0xF4)
+    length = 4;
+  std::size_t taken = 1;
+  while (taken < length && index + taken < text.size() &&
+         (static_cast<unsigned char>(text[index + taken]) & 0xC0) == 0x80)
+    ++taken;
+  return taken;
 }
 
 template <typename InvalidLength>
 std::string ConvertAll(Converter& converter, const std::string& input, const std::string& standIn,
-                       InvalidLength invalidLength)
-{
-    std::string output;
-    output.reserve(input.size() * 3 / 2);
-    if (!converter.IsOpen())
-        return output;
+                       InvalidLength invalidLength) {
+  std::string output;
+  output.reserve(input.size() * 3 / 2);
+  if (!converter.IsOpen()) return output;
+  converter.ResetState();
+  std::size_t index = 0;
+  while (index < input.size()) {
+    index += converter.ConvertSome(input, index, output);
+    if (index >= input.size()) break;
+    // EILSEQ (cannot convert) or EINVAL (cut off at the end): one stand-in.
+    output += standIn;
+    index += invalidLength(input, index);
     converter.ResetState();
-    std::size_t index = 0;
-    while (index < input.size()) {
-        index += converter.ConvertSome(input, index, output);
-        if (index >= input.size())
-            break;
-        // EILSEQ (cannot convert) or EINVAL (cut off at the end): one stand-in.
-        output += standIn;
-        index += invalidLength(input, index);
-        converter.ResetState();
-    }
-    return output;
+  }
+  return output;
 }
 
-} // namespace
+}  // namespace
 
-std::string GbkToUtf8(const Text& gbk)
-{
-    thread_local Converter converter("UTF-8", "GBK");
-    return ConvertAll(converter, gbk, kReplacementCharacterUtf8, InvalidGbkLength);
+std::string GbkToUtf8(const Text& gbk) {
+  thread_local Converter converter("UTF-8", "GBK");
+  return ConvertAll(converter, gbk, kReplacementCharacterUtf8, InvalidGbkLength);
 }
 
-Text Utf8ToGbk(const std::string& utf8)
-{
-    thread_local Converter converter("GBK", "UTF-8");
-    return ConvertAll(converter, utf8, std::string(1, kUnrepresentableInGbk), InvalidUtf8Length);
+Text Utf8ToGbk(const std::string& utf8) {
+  thread_local Converter converter("GBK", "UTF-8");
+  return ConvertAll(converter, utf8, std::string(1, kUnrepresentableInGbk), InvalidUtf8Length);
 }
 
 namespace {
 
 std::mutex sourceTextsGuard;
 
-std::vector<SourceText>& ConvertedSourceTexts()
-{
-    static std::vector<SourceText> texts;
-    return texts;
+std::vector<SourceText>& ConvertedSourceTexts() {
+  static std::vector<SourceText> texts;
+  return texts;
 }
 
-} // namespace
+}  // namespace
 
-Text Gbk(std::string_view utf8)
-{
-    Text gbk = Utf8ToGbk(std::string(utf8));
-    const std::lock_guard<std::mutex> lock(sourceTextsGuard);
-    ConvertedSourceTexts().push_back({std::string(utf8), gbk});
-    return gbk;
+Text Gbk(std::string_view utf8) {
+  Text gbk = Utf8ToGbk(std::string(utf8));
+  const std::lock_guard<std::mutex> lock(sourceTextsGuard);
+  ConvertedSourceTexts().push_back({std::string(utf8), gbk});
+  return gbk;
 }
 
-std::vector<SourceText> SourceTexts()
-{
-    const std::lock_guard<std::mutex> lock(sourceTextsGuard);
-    return ConvertedSourceTexts();
+std::vector<SourceText> SourceTexts() {
+  const std::lock_guard<std::mutex> lock(sourceTextsGuard);
+  return ConvertedSourceTexts();
 }

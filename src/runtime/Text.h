@@ -10,10 +10,7 @@
 using Text = std::string;
 
 // Whether byte begins a double-byte character (its trail byte follows it).
-constexpr bool IsGbkLeadByte(unsigned char byte)
-{
-    return byte >= 0x81 && byte <= 0xFE;
-}
+constexpr bool IsGbkLeadByte(unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; }
 
 // 1-based byte position of the first occurrence of pattern in text at or after
 // byte position start (1 = from the beginning), or -1. Only positions at
@@ -25,8 +22,7 @@ int FindText(const Text& text, const Text& pattern, int start = 1, bool ignoreAs
 
 // Every non-overlapping occurrence of pattern, found at character boundaries
 // from left to right, replaced. An empty pattern replaces nothing.
-Text ReplaceText(const Text& text, const Text& pattern, const Text& replacement,
-                 bool ignoreAsciiCase = false);
+Text ReplaceText(const Text& text, const Text& pattern, const Text& replacement, bool ignoreAsciiCase = false);
 
 // ASCII letters only; the bytes of double-byte characters are never changed.
 Text ToUpper(const Text& text);
@@ -53,8 +49,8 @@ Text Utf8ToGbk(const std::string& utf8);
 Text Gbk(std::string_view utf8);
 
 struct SourceText {
-    std::string utf8;
-    Text gbk;
+  std::string utf8;
+  Text gbk;
 };
 // Every text Gbk has converted so far, in the order converted.
 std::vector<SourceText> SourceTexts();

@@ -19,9 +19,9 @@ constexpr unsigned char kFirstTrailByte = 0x40;
 constexpr unsigned char kLastLowTrailByte = 0x7E;
 constexpr unsigned char kFirstHighTrailByte = 0x80;
 constexpr unsigned char kLastTrailByte = 0xFE;
-constexpr int kLeadBytes = kLastLeadByte - kFirstLeadByte + 1; // 126
-constexpr int kTrailBytes = (kLastLowTrailByte - kFirstTrailByte + 1)
-                          + (kLastTrailByte - kFirstHighTrailByte + 1); // 63 + 127
+constexpr int kLeadBytes = kLastLeadByte - kFirstLeadByte + 1;  // 126
+constexpr int kTrailBytes =
+    (kLastLowTrailByte - kFirstTrailByte + 1) + (kLastTrailByte - kFirstHighTrailByte + 1);  // 63 + 127
 constexpr std::size_t kCharacterBytes = 2;
 
 // Row: lead byte - 0x81. Cell: trail byte - 0x40 below 0x7F, trail byte - 0x41
@@ -31,40 +31,35 @@ constexpr std::uint16_t kSimplifiedCodes[kLeadBytes][kTrailBytes] = {
 };
 
 // Cell of the trail byte in its row, or -1 when the byte cannot follow a lead byte.
-int TrailCell(unsigned char trail)
-{
-    if (trail >= kFirstTrailByte && trail <= kLastLowTrailByte)
-        return trail - kFirstTrailByte;
-    if (trail >= kFirstHighTrailByte && trail <= kLastTrailByte)
-        return trail - kFirstTrailByte - 1;
-    return -1;
+int TrailCell(unsigned char trail) {
+  if (trail >= kFirstTrailByte && trail <= kLastLowTrailByte) return trail - kFirstTrailByte;
+  if (trail >= kFirstHighTrailByte && trail <= kLastTrailByte) return trail - kFirstTrailByte - 1;
+  return -1;
 }
 
-} // namespace
+}  // namespace
 
-Text ConvertTraditionalToSimplified(const Text& text)
-{
-    Text result = text;
-    const std::size_t size = result.size();
-    std::size_t index = 0;
-    while (index < size) {
-        const auto byte = static_cast<unsigned char>(result[index]);
-        if (byte < 0x80) {
-            ++index;
-            continue;
-        }
-        if (index + 1 == size)
-            break;
-        // 0x80 and 0xFF stay together with the byte after them.
-        if (IsGbkLeadByte(byte)) {
-            const int cell = TrailCell(static_cast<unsigned char>(result[index + 1]));
-            if (cell >= 0) {
-                const std::uint16_t code = kSimplifiedCodes[byte - kFirstLeadByte][cell];
-                result[index] = static_cast<char>(code >> 8);
-                result[index + 1] = static_cast<char>(code & 0xFF);
-            }
-        }
-        index += kCharacterBytes;
+Text ConvertTraditionalToSimplified(const Text& text) {
+  Text result = text;
+  const std::size_t size = result.size();
+  std::size_t index = 0;
+  while (index < size) {
+    const auto byte = static_cast<unsigned char>(result[index]);
+    if (byte < 0x80) {
+      ++index;
+      continue;
     }
-    return result;
+    if (index + 1 == size) break;
+    // 0x80 and 0xFF stay together with the byte after them.
+    if (IsGbkLeadByte(byte)) {
+      const int cell = TrailCell(static_cast<unsigned char>(result[index + 1]));
+      if (cell >= 0) {
+        const std::uint16_t code = kSimplifiedCodes[byte - kFirstLeadByte][cell];
+        result[index] = static_cast<char>(code >> 8);
+        result[index + 1] = static_cast<char>(code & 0xFF);
+      }
+    }
+    index += kCharacterBytes;
+  }
+  return result;
 }

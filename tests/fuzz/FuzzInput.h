@@ -40,8 +40,8 @@ inline FuzzFiles SplitFuzzInput(const std::uint8_t* bytes, std::size_t size) {
   if (size < kFuzzHeaderSize) {
     return {std::string(reinterpret_cast<const char*>(bytes), size), {}};
   }
-  const std::size_t length = std::size_t{bytes[0]} | std::size_t{bytes[1]} << 8 | std::size_t{bytes[2]} << 16 |
-                             std::size_t{bytes[3]} << 24;
+  const std::size_t length =
+      std::size_t{bytes[0]} | std::size_t{bytes[1]} << 8 | std::size_t{bytes[2]} << 16 | std::size_t{bytes[3]} << 24;
   const int shift = bytes[4];
   const std::size_t rest = size - kFuzzHeaderSize;
   const std::size_t dataSize = length < rest ? length : rest;

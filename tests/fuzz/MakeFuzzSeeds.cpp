@@ -40,10 +40,10 @@ DatabaseSpec TextSpec(const std::string& password = "") {
 DatabaseSpec EveryTypeSpec(const std::string& password = "") {
   DatabaseSpec spec;
   spec.password = password;
-  spec.fields = {{"B", FieldType::Byte},     {"S", FieldType::Short},          {"I", FieldType::Integer},
-                 {"L", FieldType::Long},     {"F", FieldType::Single},         {"D", FieldType::Double},
-                 {"G", FieldType::Logical},  {"T", FieldType::DateTime},       {"P", FieldType::SubroutinePointer},
-                 {"X", FieldType::Text, 5},  {"Y", FieldType::ByteSet},        {"M", FieldType::Memo}};
+  spec.fields = {{"B", FieldType::Byte},    {"S", FieldType::Short},    {"I", FieldType::Integer},
+                 {"L", FieldType::Long},    {"F", FieldType::Single},   {"D", FieldType::Double},
+                 {"G", FieldType::Logical}, {"T", FieldType::DateTime}, {"P", FieldType::SubroutinePointer},
+                 {"X", FieldType::Text, 5}, {"Y", FieldType::ByteSet},  {"M", FieldType::Memo}};
   spec.records.push_back({{dbwriter::Int8Bytes(1), dbwriter::Int16Bytes(-2), dbwriter::Int32Bytes(3),
                            dbwriter::Int64Bytes(-4), dbwriter::SingleBytes(5.5f), dbwriter::DoubleBytes(6.5),
                            dbwriter::Int8Bytes(1), dbwriter::DoubleBytes(45000.25), dbwriter::Int32Bytes(9), "text",
@@ -94,7 +94,8 @@ int main(int argc, char** argv) {
       {"text-enciphered", [] { return Plain(TextSpec(kFuzzPassword)); }},
       {"every-type-plain", [] { return Plain(EveryTypeSpec()); }},
       {"every-type-enciphered", [] { return Plain(EveryTypeSpec(kFuzzPassword)); }},
-      {"short-last-record", [] { return Patched(TextSpec(), [](std::string& data) { data.resize(data.size() - 10); }); }},
+      {"short-last-record",
+       [] { return Patched(TextSpec(), [](std::string& data) { data.resize(data.size() - 10); }); }},
       {"stray-bytes",
        [] {
          DatabaseSpec spec = TextSpec();
@@ -126,12 +127,15 @@ int main(int argc, char** argv) {
          return seed;
        }},
       {"record-count-past-end",
-       [] { return Patched(TextSpec(), [](std::string& data) { dbwriter::PutInt32(data, kRecordCountOffset, 1000000); }); }},
+       [] {
+         return Patched(TextSpec(), [](std::string& data) { dbwriter::PutInt32(data, kRecordCountOffset, 1000000); });
+       }},
       {"record-count-negative",
        [] { return Patched(TextSpec(), [](std::string& data) { dbwriter::PutInt32(data, kRecordCountOffset, -1); }); }},
       {"record-size-largest",
        [] {
-         return Patched(TextSpec(), [](std::string& data) { dbwriter::PutInt32(data, kRecordSizeOffset, kLargestInt32); });
+         return Patched(TextSpec(),
+                        [](std::string& data) { dbwriter::PutInt32(data, kRecordSizeOffset, kLargestInt32); });
        }},
       {"field-offset-largest",
        [] {
@@ -141,34 +145,41 @@ int main(int argc, char** argv) {
        }},
       {"field-count-huge",
        [] {
-         return Patched(TextSpec(), [](std::string& data) { dbwriter::PutInt32(data, kFieldCountOffset, 50000000); },
-                        kLargestSparseShift);
+         return Patched(
+             TextSpec(), [](std::string& data) { dbwriter::PutInt32(data, kFieldCountOffset, 50000000); },
+             kLargestSparseShift);
        }},
       {"field-table-fills-sparse-file",
        [] {
-         constexpr auto kFields = static_cast<std::int32_t>(((1u << kLargestSparseShift) - kDescriptorsOffset) / kDescriptorSize);
-         return Patched(TextSpec(), [](std::string& data) { dbwriter::PutInt32(data, kFieldCountOffset, kFields); },
-                        kLargestSparseShift);
+         constexpr auto kFields =
+             static_cast<std::int32_t>(((1u << kLargestSparseShift) - kDescriptorsOffset) / kDescriptorSize);
+         return Patched(
+             TextSpec(), [](std::string& data) { dbwriter::PutInt32(data, kFieldCountOffset, kFields); },
+             kLargestSparseShift);
        }},
       {"text-2gb-wide", [] { return Patched(TextSpec(), [](std::string& data) { SetWidth(data, 2, 2000000000); }); }},
       {"text-2gb-wide-sparse",
-       [] { return Patched(TextSpec(), [](std::string& data) { SetWidth(data, 2, 2000000000); }, kLargestSparseShift); }},
+       [] {
+         return Patched(
+             TextSpec(), [](std::string& data) { SetWidth(data, 2, 2000000000); }, kLargestSparseShift);
+       }},
       {"text-half-the-sparse-file-wide",
        [] {
-         return Patched(TextSpec(), [](std::string& data) { SetWidth(data, 2, 1 << (kLargestSparseShift - 1)); },
-                        kLargestSparseShift);
+         return Patched(
+             TextSpec(), [](std::string& data) { SetWidth(data, 2, 1 << (kLargestSparseShift - 1)); },
+             kLargestSparseShift);
        }},
       {"records-far-apart-sparse-plain",
        [] {
-         return Patched(TextSpec(), [](std::string& data) {
-           dbwriter::PutInt32(data, kRecordSizeOffset, kFarApart);
-         }, kLargestSparseShift);
+         return Patched(
+             TextSpec(), [](std::string& data) { dbwriter::PutInt32(data, kRecordSizeOffset, kFarApart); },
+             kLargestSparseShift);
        }},
       {"records-far-apart-sparse-enciphered",
        [] {
-         return Patched(TextSpec(kFuzzPassword), [](std::string& data) {
-           dbwriter::PutInt32(data, kRecordSizeOffset, kFarApart);
-         }, kLargestSparseShift);
+         return Patched(
+             TextSpec(kFuzzPassword), [](std::string& data) { dbwriter::PutInt32(data, kRecordSizeOffset, kFarApart); },
+             kLargestSparseShift);
        }},
   };
   for (const auto& [name, build] : seeds) {

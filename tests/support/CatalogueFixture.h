@@ -16,9 +16,9 @@
 using CatalogueRow = std::array<std::string, kCatalogueFieldCount>;
 
 struct CatalogueFixtureOptions {
-  bool flagsAsInteger = false;  // the Flags field stored as an integer field
-  bool withoutFlags = false;    // the file lacks the Flags field
-  std::vector<int> deletedRows; // 0-based rows carrying the deletion mark
+  bool flagsAsInteger = false;   // the Flags field stored as an integer field
+  bool withoutFlags = false;     // the file lacks the Flags field
+  std::vector<int> deletedRows;  // 0-based rows carrying the deletion mark
 };
 
 // Writes <folder>/<code>.esm; throws on failure.

@@ -1,9 +1,9 @@
 #include "tests/support/QueuedInput.h"
 
+#include <qpa/qwindowsysteminterface.h>
 #include <QCoreApplication>
 #include <QWidget>
 #include <QWindow>
-#include <qpa/qwindowsysteminterface.h>
 
 namespace {
 
@@ -28,8 +28,8 @@ void QueueLeftClick(QWidget* widget, QPoint at) {
   const QPointF global = widget->mapToGlobal(at);
   QWindowSystemInterface::handleMouseEvent<Queued>(window->windowHandle(), local, global, Qt::LeftButton,
                                                    Qt::LeftButton, QEvent::MouseButtonPress);
-  QWindowSystemInterface::handleMouseEvent<Queued>(window->windowHandle(), local, global, Qt::NoButton,
-                                                   Qt::LeftButton, QEvent::MouseButtonRelease);
+  QWindowSystemInterface::handleMouseEvent<Queued>(window->windowHandle(), local, global, Qt::NoButton, Qt::LeftButton,
+                                                   QEvent::MouseButtonRelease);
 }
 
 void DispatchQueuedInput() {

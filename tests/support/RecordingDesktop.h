@@ -23,9 +23,7 @@ class RecordingDesktop final : public ConsoleDesktop {
   std::vector<std::string> steps;
 
   // Handles read as numbers in the steps.
-  static std::string Handle(win::HWND window) {
-    return std::to_string(reinterpret_cast<std::uintptr_t>(window));
-  }
+  static std::string Handle(win::HWND window) { return std::to_string(reinterpret_cast<std::uintptr_t>(window)); }
 
   win::HWND FindTopWindow(const char* className, const char* title) override {
     steps.push_back(std::string("find ") + className + " " + title);

@@ -204,8 +204,8 @@ Images BuildImages(const DatabaseSpec& spec) {
     if (record.deleted) bytes.replace(0, 4, Int32Bytes(-1));
     for (std::size_t n = 0; n < spec.fields.size() && n < record.values.size(); ++n) {
       const FieldSpec& field = spec.fields[n];
-      const Text stored = IsMemoType(field.type) ? Int32Bytes(AppendMemoChain(images.memo, record.values[n]))
-                                                 : record.values[n];
+      const Text stored =
+          IsMemoType(field.type) ? Int32Bytes(AppendMemoChain(images.memo, record.values[n])) : record.values[n];
       const auto start = static_cast<std::size_t>(offsets[n]);
       const auto size = static_cast<std::size_t>(StoredSize(field.type, field.width));
       if (start >= bytes.size()) continue;
@@ -215,7 +215,8 @@ Images BuildImages(const DatabaseSpec& spec) {
     data += bytes;
   }
   data += spec.trailingBytes;
-  if (hasMemo) PutInt32(images.memo, kMemoBlockCountOffset, static_cast<std::int32_t>(images.memo.size() / kMemoBlockSize));
+  if (hasMemo)
+    PutInt32(images.memo, kMemoBlockCountOffset, static_cast<std::int32_t>(images.memo.size() / kMemoBlockSize));
   return images;
 }
 

@@ -32,8 +32,7 @@ int main(int argc, char** argv) {
     event.xclient.data.l[1] = static_cast<long>(XInternAtom(display, argv[i], False));
     event.xclient.data.l[2] = i + 1 < argc ? static_cast<long>(XInternAtom(display, argv[i + 1], False)) : 0;
     event.xclient.data.l[3] = kFromAPager;
-    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
-               &event);
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
   }
   XSync(display, False);
   XCloseDisplay(display);

@@ -17,9 +17,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 
 #include <memory>
 
@@ -28,19 +28,18 @@ namespace {
 constexpr int kSkipped = 77;
 constexpr int kGameTimeoutMs = 10000;
 
-const QByteArray kGameNotRunning = QByteArray::fromHex(
-    "ceb4bcecb2e2b5bdbdf8b3cc46616c6c6f7574342e657865a3acc7ebcfc8d4cbd0d0d3cecfb7a3a1");
-const QByteArray kGameFolderNotFound = QByteArray::fromHex(
-    "cedeb7a8b6a8cebbb5bdd3cecfb7c4bfc2bca3acd6b4d0d0bfd8d6c6cca8b2d9d7f7caa7b0dca3a1");
+const QByteArray kGameNotRunning =
+    QByteArray::fromHex("ceb4bcecb2e2b5bdbdf8b3cc46616c6c6f7574342e657865a3acc7ebcfc8d4cbd0d0d3cecfb7a3a1");
+const QByteArray kGameFolderNotFound =
+    QByteArray::fromHex("cedeb7a8b6a8cebbb5bdd3cecfb7c4bfc2bca3acd6b4d0d0bfd8d6c6cca8b2d9d7f7caa7b0dca3a1");
 constexpr unsigned kExclamationTaskModal = 0x30 | 0x2000;
 
 // What the game's console sees for one command: console key, "bat JX"
 // (Shift held for the capitals), Return, console key.
-const QStringList kCommandKeys = {
-    "down grave", "up grave",   "down b",       "up b",      "down a",       "up a",
-    "down t",     "up t",       "down space",   "up space",  "down Shift_L", "down J",
-    "up J",       "up Shift_L", "down Shift_L", "down X",    "up X",         "up Shift_L",
-    "down Return", "up Return", "down grave",   "up grave"};
+const QStringList kCommandKeys = {"down grave",  "up grave",   "down b",       "up b",     "down a",       "up a",
+                                  "down t",      "up t",       "down space",   "up space", "down Shift_L", "down J",
+                                  "up J",        "up Shift_L", "down Shift_L", "down X",   "up X",         "up Shift_L",
+                                  "down Return", "up Return",  "down grave",   "up grave"};
 
 struct Box {
   QByteArray text;
@@ -63,9 +62,7 @@ class StandInGame {
     process_.waitForFinished();
   }
 
-  bool WaitUntilReady() {
-    return process_.waitForStarted() && WaitForLine("ready");
-  }
+  bool WaitUntilReady() { return process_.waitForStarted() && WaitForLine("ready"); }
   bool WaitForLine(const QString& line) {
     QElapsedTimer timer;
     timer.start();
@@ -192,15 +189,20 @@ void ConsoleBridgeTest::commandReachesTheGame_data() {
   QTest::addColumn<QString>("fileName");
   QTest::addColumn<QByteArray>("command");
 
-  QTest::newRow("plain command") << "Fallout 4" << "Fallout4.exe" << QByteArray("player.additem 0000000F 100");
+  QTest::newRow("plain command") << "Fallout 4"
+                                 << "Fallout4.exe" << QByteArray("player.additem 0000000F 100");
   // "^" (0x5E) and "~" (0x7E) as second bytes of GBK characters, then as
   // characters of their own.
   QTest::newRow("escapable characters and GBK bytes")
-      << "Fallout 4" << "Fallout4.exe" << QByteArray("player.additem 0001F66B +^%~ \x81\x5E\x81\x7E\xD6\xD0");
-  QTest::newRow("empty command") << "Fallout 4" << "Fallout4.exe" << QByteArray();
+      << "Fallout 4"
+      << "Fallout4.exe" << QByteArray("player.additem 0001F66B +^%~ \x81\x5E\x81\x7E\xD6\xD0");
+  QTest::newRow("empty command") << "Fallout 4"
+                                 << "Fallout4.exe" << QByteArray();
   QTest::newRow("upper-case file name in a folder named like the game")
-      << "Fallout4.exe" << "FALLOUT4.EXE" << QByteArray("player.additem 0000000A 5");
-  QTest::newRow("lower-case file name") << "Fallout 4" << "fallout4.exe" << QByteArray("player.placeatme 00000007 1");
+      << "Fallout4.exe"
+      << "FALLOUT4.EXE" << QByteArray("player.additem 0000000A 5");
+  QTest::newRow("lower-case file name") << "Fallout 4"
+                                        << "fallout4.exe" << QByteArray("player.placeatme 00000007 1");
 }
 
 void ConsoleBridgeTest::commandReachesTheGame() {
@@ -238,7 +240,8 @@ void ConsoleBridgeTest::mainWindowClosedDuringTheLookup() {
   QVERIFY(game.WaitUntilReady());
   // A close click waiting in the queue: handled in the lookup's one dispatch.
   QWidget* window = mainWindow_.release();
-  QMetaObject::invokeMethod(qApp, [window] { delete window; }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      qApp, [window] { delete window; }, Qt::QueuedConnection);
 
   RunConsoleCommand("player.additem 0000000F 1");
 

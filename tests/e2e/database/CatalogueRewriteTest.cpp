@@ -36,8 +36,8 @@ TEST(CatalogueRewriteTest, AnOpenDuringARewriteNeverSeesNorCutsAPartialFile) {
   const std::string source = (folder / "weap.tsv").string();
   const std::string path = (folder / "WEAP.esm").string();
   std::ofstream(source, std::ios::binary) << SourceTable();
-  const std::string make = std::string(MAKE_CATALOGUE) + " --password " + kPassword + " " + Quoted(source) + " " +
-                           Quoted(path);
+  const std::string make =
+      std::string(MAKE_CATALOGUE) + " --password " + kPassword + " " + Quoted(source) + " " + Quoted(path);
   ASSERT_EQ(std::system(make.c_str()), 0);
   const auto wholeLength = std::filesystem::file_size(path);
 

@@ -77,8 +77,8 @@ TEST_F(CrossProcessLockTest, ALockedRecordReadsEmptyAndTheOthersNormally) {
   LockHolder holder(path_, RecordStart(1), 1, ReleaseFile());
   ASSERT_TRUE(holder.Locked());
 
-  const std::pair<std::string, int> expected[] = {{"Name 1", result::kOk}, {"", result::kLockViolation},
-                                                  {"Name 3", result::kOk}};
+  const std::pair<std::string, int> expected[] = {
+      {"Name 1", result::kOk}, {"", result::kLockViolation}, {"Name 3", result::kOk}};
   EXPECT_EQ(CountRecords(), 3);
   for (const auto& [name, code] : expected) {
     EXPECT_EQ(ReadField("Name").AsText(), name);

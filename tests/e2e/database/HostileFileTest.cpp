@@ -18,11 +18,11 @@ constexpr long kPeakBoundKiB = 128 * 1024;
 
 struct HostileShape {
   std::string name;
-  std::string shape;   // db_hostile_file's
-  long number;         // its records, fields or width
-  int open;            // the open's code
-  long count;          // records counted
-  long read;           // values read non-empty
+  std::string shape;  // db_hostile_file's
+  long number;        // its records, fields or width
+  int open;           // the open's code
+  long count;         // records counted
+  long read;          // values read non-empty
 };
 
 std::ostream& operator<<(std::ostream& out, const HostileShape& shape) { return out << shape.name; }

@@ -44,7 +44,6 @@ int main(int argc, char** argv) {
     }
     CloseDatabase("PROBE");
   }
-  std::printf("open=%d count=%ld read=%ld failed=%ld peakKiB=%ld\n", openCode, count, read, failed,
-              PeakResidentKiB());
+  std::printf("open=%d count=%ld read=%ld failed=%ld peakKiB=%ld\n", openCode, count, read, failed, PeakResidentKiB());
   return 0;
 }

@@ -1,13 +1,13 @@
 // The main window, its category switch, catalogue loading and search, and
 // the action buttons, driven through the real widgets.
-#include "form/MainForm.h"
 #include "app/MainWindow.h"
 #include "app/StartProgram.h"
 #include "catalogue/CategoryTable.h"
 #include "database/Database.h"
-#include "runtime/Text.h"
-#include "runtime/ScreenHooks.h"
+#include "form/MainForm.h"
 #include "runtime/RunDirectory.h"
+#include "runtime/ScreenHooks.h"
+#include "runtime/Text.h"
 #include "tests/support/CatalogueFixture.h"
 #include "tests/support/QueuedInput.h"
 
@@ -333,11 +333,16 @@ class MainWindowTest : public QObject {
     QTest::addColumn<int>("currentRow");
     QTest::addColumn<int>("loads");
     const QStringList iron{"TireIron"};
-    QTest::newRow("a single keystroke") << "o" << "" << QStringList{"TireIron", "misc_iron_skillet", "PowerFist"} << 0 << 1;
-    QTest::newRow("four keystrokes") << "Iron" << "" << iron << 0 << 1;
-    QTest::newRow("a backspace among them") << "Irox\b" << "" << iron << 0 << 1;
-    QTest::newRow("then a press on a row of the new list") << "Iron" << "press row 1" << iron << 1 << 1;
-    QTest::newRow("then a category button") << "Iron" << "click BOOK" << QStringList{"BookA"} << 0 << 2;
+    QTest::newRow("a single keystroke") << "o"
+                                        << "" << QStringList{"TireIron", "misc_iron_skillet", "PowerFist"} << 0 << 1;
+    QTest::newRow("four keystrokes") << "Iron"
+                                     << "" << iron << 0 << 1;
+    QTest::newRow("a backspace among them") << "Irox\b"
+                                            << "" << iron << 0 << 1;
+    QTest::newRow("then a press on a row of the new list") << "Iron"
+                                                           << "press row 1" << iron << 1 << 1;
+    QTest::newRow("then a category button") << "Iron"
+                                            << "click BOOK" << QStringList{"BookA"} << 0 << 2;
   }
 
   void keystrokesQueuedTogetherLoadOnceForTheFinalText() {
@@ -440,9 +445,9 @@ class MainWindowTest : public QObject {
     exui::ButtonEx* close = form().closeButton;
     const QPointF centre = QRectF(close->rect()).center();
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-      QCoreApplication::postEvent(close, new QMouseEvent(type, centre, close->mapToGlobal(centre), Qt::LeftButton,
-                                                         type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                                                         Qt::NoModifier));
+      QCoreApplication::postEvent(
+          close, new QMouseEvent(type, centre, close->mapToGlobal(centre), Qt::LeftButton,
+                                 type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier));
     }
     click(form().actionButtons[0]);
     QVERIFY(form().window == nullptr);

@@ -36,17 +36,16 @@ TEST_P(Sendable, RefusesControlBytesOnly) {
   EXPECT_EQ(IsSendableConsoleCommand(GetParam().command), GetParam().sendable);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Sendable,
-    testing::Values(SendableCase{"player.additem 0000000F 1", true},
-                    SendableCase{"player.additem 0000000F ", true},
-                    // Plus, caret, percent, tilde and GBK bytes reach the file as they are.
-                    SendableCase{"player.additem +^%~\xB6\xAF 1", true},
-                    SendableCase{"player.additem 0F\nplayer.kill 1", false},
-                    SendableCase{"player.additem 0F\r 1", false},
-                    SendableCase{"player.additem 0F\t 1", false},
-                    SendableCase{Text("player.additem 0F\0 1", 20), false},
-                    SendableCase{"player.additem 0F\x7F 1", false}),
-    [](const testing::TestParamInfo<SendableCase>& info) { return TestName(info.param.command); });
+INSTANTIATE_TEST_SUITE_P(Cases, Sendable,
+                         testing::Values(SendableCase{"player.additem 0000000F 1", true},
+                                         SendableCase{"player.additem 0000000F ", true},
+                                         // Plus, caret, percent, tilde and GBK bytes reach the file as they are.
+                                         SendableCase{"player.additem +^%~\xB6\xAF 1", true},
+                                         SendableCase{"player.additem 0F\nplayer.kill 1", false},
+                                         SendableCase{"player.additem 0F\r 1", false},
+                                         SendableCase{"player.additem 0F\t 1", false},
+                                         SendableCase{Text("player.additem 0F\0 1", 20), false},
+                                         SendableCase{"player.additem 0F\x7F 1", false}),
+                         [](const testing::TestParamInfo<SendableCase>& info) { return TestName(info.param.command); });
 
 }  // namespace

@@ -31,13 +31,12 @@ TEST_P(CataloguePasswordSetting, IsReadOnceAsGbk) {
       testing::ExitedWithCode(0), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CataloguePasswordSetting,
-    testing::Values(PasswordCase{"Unset", nullptr, "plorkstimb"},
-                    PasswordCase{"EmptyCountsAsUnset", "", "plorkstimb"},
-                    PasswordCase{"AsciiAsGiven", "another one", "another one"},
-                    // 密码 arrives as UTF-8 and is used as its GBK bytes.
-                    PasswordCase{"ChineseInGbk", "密码", Gbk("密码")}),
-    [](const testing::TestParamInfo<PasswordCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, CataloguePasswordSetting,
+                         testing::Values(PasswordCase{"Unset", nullptr, "plorkstimb"},
+                                         PasswordCase{"EmptyCountsAsUnset", "", "plorkstimb"},
+                                         PasswordCase{"AsciiAsGiven", "another one", "another one"},
+                                         // 密码 arrives as UTF-8 and is used as its GBK bytes.
+                                         PasswordCase{"ChineseInGbk", "密码", Gbk("密码")}),
+                         [](const testing::TestParamInfo<PasswordCase>& info) { return info.param.name; });
 
 }  // namespace

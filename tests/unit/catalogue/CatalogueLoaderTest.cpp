@@ -25,20 +25,15 @@ TEST_P(SearchTestCases, KeepsARecordWhenEdidOrNameHoldsTheFilter) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SearchTestCases,
-    testing::Values(SearchCase{"TireIron", "", "Iron", true},
-                    SearchCase{"", "Iron Fist", "Iron", true},
+    testing::Values(SearchCase{"TireIron", "", "Iron", true}, SearchCase{"", "Iron Fist", "Iron", true},
                     // Case-sensitive, and the filter is used as typed.
-                    SearchCase{"misc_iron_skillet", "煎锅", "Iron", false},
-                    SearchCase{"TireIron", "", " Iron", false},
-                    SearchCase{"TireIron", "", "", true},
-                    SearchCase{"", "", "", false},
+                    SearchCase{"misc_iron_skillet", "煎锅", "Iron", false}, SearchCase{"TireIron", "", " Iron", false},
+                    SearchCase{"TireIron", "", "", true}, SearchCase{"", "", "", false},
                     // Traditional texts are found by a simplified filter...
-                    SearchCase{"PowerArmor", "動力裝甲", "动力", true},
-                    SearchCase{"", "鐵管", "铁", true},
+                    SearchCase{"PowerArmor", "動力裝甲", "动力", true}, SearchCase{"", "鐵管", "铁", true},
                     SearchCase{"", "鐵管", "鐵", true},
                     // ...and so are variant characters by their standard form.
-                    SearchCase{"", "砲塔", "炮塔", true},
-                    SearchCase{"", "火燄噴射器", "火焰", true},
+                    SearchCase{"", "砲塔", "炮塔", true}, SearchCase{"", "火燄噴射器", "火焰", true},
                     SearchCase{"", "獵鎗", "猎枪", true},
                     // ...but the filter itself is never converted.
                     SearchCase{"PowerArmor", "动力装甲", "動力", false},

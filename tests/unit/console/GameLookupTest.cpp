@@ -59,20 +59,20 @@ TEST_P(ProcessPathByName, FollowsTheListingRules) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ProcessPathByName,
-    ::testing::Values(
-        LookupCase{"EmptyList", {}, ""},
-        LookupCase{"OtherNamesOnly", {{kNoSuchProcess, "Fallout3.exe"}, {kNoSuchProcess, ""}}, ""},
-        LookupCase{"ExactName", {{kNoSuchProcess, "Fallout4.exe"}}, SystemPathOf("Fallout4.exe")},
-        LookupCase{"UpperCaseName", {{kNoSuchProcess, "FALLOUT4.EXE"}}, SystemPathOf("FALLOUT4.EXE")},
-        LookupCase{"LowerCaseName", {{kNoSuchProcess, "fallout4.exe"}}, SystemPathOf("fallout4.exe")},
-        LookupCase{"OtherMixOfCase", {{kNoSuchProcess, "FallOut4.exe"}, {kNoSuchProcess, "Fallout4.EXE"}}, ""},
-        LookupCase{"IdsZeroAndFourSkipped", {{0, "Fallout4.exe"}, {4, "Fallout4.exe"}}, ""},
-        LookupCase{"LaterMatchWins",
-                   {{kNoSuchProcess, "Fallout4.exe"}, {kNoSuchProcess, "fallout4.exe"}},
-                   SystemPathOf("fallout4.exe")},
-        LookupCase{"LaterUnreadableWinsOverReadable",
-                   {{kThisProcess, "Fallout4.exe"}, {kNoSuchProcess, "FALLOUT4.EXE"}},
-                   SystemPathOf("FALLOUT4.EXE")}),
+    ::testing::Values(LookupCase{"EmptyList", {}, ""},
+                      LookupCase{"OtherNamesOnly", {{kNoSuchProcess, "Fallout3.exe"}, {kNoSuchProcess, ""}}, ""},
+                      LookupCase{"ExactName", {{kNoSuchProcess, "Fallout4.exe"}}, SystemPathOf("Fallout4.exe")},
+                      LookupCase{"UpperCaseName", {{kNoSuchProcess, "FALLOUT4.EXE"}}, SystemPathOf("FALLOUT4.EXE")},
+                      LookupCase{"LowerCaseName", {{kNoSuchProcess, "fallout4.exe"}}, SystemPathOf("fallout4.exe")},
+                      LookupCase{
+                          "OtherMixOfCase", {{kNoSuchProcess, "FallOut4.exe"}, {kNoSuchProcess, "Fallout4.EXE"}}, ""},
+                      LookupCase{"IdsZeroAndFourSkipped", {{0, "Fallout4.exe"}, {4, "Fallout4.exe"}}, ""},
+                      LookupCase{"LaterMatchWins",
+                                 {{kNoSuchProcess, "Fallout4.exe"}, {kNoSuchProcess, "fallout4.exe"}},
+                                 SystemPathOf("fallout4.exe")},
+                      LookupCase{"LaterUnreadableWinsOverReadable",
+                                 {{kThisProcess, "Fallout4.exe"}, {kNoSuchProcess, "FALLOUT4.EXE"}},
+                                 SystemPathOf("FALLOUT4.EXE")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameLookup, ReadablePathIsTheExecutablesOwn) {

@@ -67,13 +67,25 @@ TEST_F(ConsoleCommand, BringsTheGameUpTypesTheBatchLineAndReturnsToTheMainWindow
   EXPECT_EQ(desktop.steps, (Steps{
                                "find Fallout4 Fallout4",
                                "dispatch events",  // the game lookup
-                               "activate " + game, "foreground " + game,
+                               "activate " + game,
+                               "foreground " + game,
                                "pause 100",  // after writing the command file
-                               "press console", "pause 100", "release console", "pause 100",
-                               "type bat JX", "pause 100",
-                               "press enter", "pause 100", "release enter", "pause 200",
-                               "press console", "pause 100", "release console", "pause 400",
-                               "activate " + main, "foreground " + main,
+                               "press console",
+                               "pause 100",
+                               "release console",
+                               "pause 100",
+                               "type bat JX",
+                               "pause 100",
+                               "press enter",
+                               "pause 100",
+                               "release enter",
+                               "pause 200",
+                               "press console",
+                               "pause 100",
+                               "release console",
+                               "pause 400",
+                               "activate " + main,
+                               "foreground " + main,
                            }));
   EXPECT_EQ(CommandFileBytes(), "player.additem 0000000F 1");
   EXPECT_TRUE(boxes.empty());
@@ -131,8 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EscapeCase{"BracedAlreadyGetsBracedAgain", "{+}", "{{+}}"},
                       // 0x5E and 0x7E as trail bytes are no occurrence of "^" and "~".
                       EscapeCase{"TrailBytesOfGbkCharacters", "\x81\x5E\x81\x7E", "\x81\x5E\x81\x7E"},
-                      EscapeCase{"GbkCharacterBeforeAnEscape", Gbk("中^"), Gbk("中{^}")},
-                      EscapeCase{"Empty", "", ""}),
+                      EscapeCase{"GbkCharacterBeforeAnEscape", Gbk("中^"), Gbk("中{^}")}, EscapeCase{"Empty", "", ""}),
     CaseName());
 
 struct PressKindCase {
@@ -145,7 +156,8 @@ class PressKinds : public ::testing::TestWithParam<PressKindCase> {};
 
 TEST_P(PressKinds, PressReleaseOrAFullStrokeWithEventsBetween) {
   RecordingDesktop desktop;
-  ScreenHooks previous = InstallScreenHooks({nullptr, [&desktop] { desktop.steps.push_back("dispatch events"); }, nullptr});
+  ScreenHooks previous =
+      InstallScreenHooks({nullptr, [&desktop] { desktop.steps.push_back("dispatch events"); }, nullptr});
   PressKey(win::VK_RETURN, GetParam().pressKind);
   InstallScreenHooks(std::move(previous));
   EXPECT_EQ(desktop.steps, GetParam().steps);

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <csignal>
@@ -16,9 +18,7 @@
 #include <fstream>
 #include <ostream>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -32,11 +32,11 @@ const Text kGameFolderNameGbk = "\xD3\xCE\xCF\xB7 \xBB\xFA";
 // holding the game folder, a Wine prefix and a home folder.
 struct WineLaunch {
   const char* name;
-  std::string argv0;             // "<game>" stands for the game folder's path,
-                                 // in Windows' form after a drive letter
-  bool inGameFolder;             // the working folder: the game's, else the root
-  bool withWinePrefix;           // WINEPREFIX set, else HOME (with ~/.wine)
-  bool imageFound;               // the image path is the game's Fallout4.exe
+  std::string argv0;    // "<game>" stands for the game folder's path,
+                        // in Windows' form after a drive letter
+  bool inGameFolder;    // the working folder: the game's, else the root
+  bool withWinePrefix;  // WINEPREFIX set, else HOME (with ~/.wine)
+  bool imageFound;      // the image path is the game's Fallout4.exe
 };
 
 void PrintTo(const WineLaunch& launch, std::ostream* out) { *out << launch.argv0; }
@@ -83,8 +83,8 @@ class WineProcess : public ::testing::TestWithParam<WineLaunch> {
     }
     const std::string loader = (root_ / "loader" / "wine64-preloader").string();
     const std::string folder = (launch.inGameFolder ? game_ : root_).string();
-    const std::string environment = launch.withWinePrefix ? "WINEPREFIX=" + (root_ / "prefix").string()
-                                                          : "HOME=" + (root_ / "home").string();
+    const std::string environment =
+        launch.withWinePrefix ? "WINEPREFIX=" + (root_ / "prefix").string() : "HOME=" + (root_ / "home").string();
     pid_ = fork();
     if (pid_ == 0) {
       char* argv[] = {argv0.data(), const_cast<char*>("60"), nullptr};
@@ -119,15 +119,14 @@ TEST_P(WineProcess, IsListedUnderItsImageNameWithItsImagePath) {
 
 INSTANTIATE_TEST_SUITE_P(
     StartStyles, WineProcess,
-    ::testing::Values(
-        WineLaunch{"FromItsFolder", "Fallout4.exe", true, true, true},
-        WineLaunch{"ByUnixPath", "<game>/Fallout4.exe", false, true, true},
-        WineLaunch{"DriveZ", "Z:<game>\\Fallout4.exe", false, true, true},
-        WineLaunch{"DriveCInTheNamedPrefix", "C:\\Games\\Fallout4.exe", false, true, true},
-        WineLaunch{"DriveDInHomeWine", "D:\\游戏 机\\Fallout4.exe", false, false, true},
-        WineLaunch{"BareNameOutsideItsFolder", "Fallout4.exe", false, true, false},
-        WineLaunch{"DriveWithoutALink", "E:\\Games\\Fallout4.exe", false, true, false},
-        WineLaunch{"ALinkToAFileOfAnotherName", "C:\\Notes\\Fallout4.exe", false, true, false}),
+    ::testing::Values(WineLaunch{"FromItsFolder", "Fallout4.exe", true, true, true},
+                      WineLaunch{"ByUnixPath", "<game>/Fallout4.exe", false, true, true},
+                      WineLaunch{"DriveZ", "Z:<game>\\Fallout4.exe", false, true, true},
+                      WineLaunch{"DriveCInTheNamedPrefix", "C:\\Games\\Fallout4.exe", false, true, true},
+                      WineLaunch{"DriveDInHomeWine", "D:\\游戏 机\\Fallout4.exe", false, false, true},
+                      WineLaunch{"BareNameOutsideItsFolder", "Fallout4.exe", false, true, false},
+                      WineLaunch{"DriveWithoutALink", "E:\\Games\\Fallout4.exe", false, true, false},
+                      WineLaunch{"ALinkToAFileOfAnotherName", "C:\\Notes\\Fallout4.exe", false, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

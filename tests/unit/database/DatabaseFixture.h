@@ -21,7 +21,8 @@ class DatabaseTest : public ::testing::Test {
     for (char& c : name) {
       if (c == '/') c = '_';
     }
-    folder_ = std::filesystem::temp_directory_path() / ("karvenlo-db-" + name + "-" + std::to_string(std::random_device{}()));
+    folder_ =
+        std::filesystem::temp_directory_path() / ("karvenlo-db-" + name + "-" + std::to_string(std::random_device{}()));
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
   }
@@ -47,7 +48,8 @@ class DatabaseTest : public ::testing::Test {
 inline dbwriter::DatabaseSpec CatalogueLikeSpec(const Text& password, int records) {
   dbwriter::DatabaseSpec spec;
   spec.password = password;
-  spec.fields = {{"Num", dbformat::FieldType::Text, 8}, {"EDID", dbformat::FieldType::Text, 16},
+  spec.fields = {{"Num", dbformat::FieldType::Text, 8},
+                 {"EDID", dbformat::FieldType::Text, 16},
                  {"Name", dbformat::FieldType::Text, 24}};
   for (int n = 1; n <= records; ++n) {
     spec.records.push_back({{std::to_string(n), "Edid" + std::to_string(n), "Name " + std::to_string(n)}});

@@ -12,26 +12,22 @@ struct NameCase {
 
 TEST(IsValidName, FollowsTheAliasRule) {
   const NameCase cases[] = {
-      {"SPEL", true},
-      {"NPC_", true},
-      {"_a1", true},
-      {"a1", true},
-      {"", true},                              // never checked, but not refused either
+      {"SPEL", true},       {"NPC_", true},   {"_a1", true},
+      {"a1", true},         {"", true},        // never checked, but not refused either
       {"1SPEL", false},                        // an ASCII digit first
       {"SP.EL", false},                        // a dot
-      {".SPEL", false},
-      {"SP EL", false},                        // a blank
+      {".SPEL", false},     {"SP EL", false},  // a blank
       {"SP-EL", false},                        // a hyphen
-      {Gbk("物品"), true},  // Chinese characters
-      {Gbk("Ａａ"), true},  // full-width letters
-      {Gbk("A１"), true},  // a full-width digit after the first
-      {Gbk("１A"), false},  // a full-width digit first
-      {Gbk("＿"), true},  // the full-width low line
-      {Gbk("あア"), true},  // hiragana and katakana
-      {Gbk("ー"), true},  // A960, the prolonged sound mark
-      {Gbk("A。"), false},  // a symbol of row A1
-      {Gbk("A．"), false},  // the full-width full stop
-      {Gbk("AΑ"), false},  // Greek (row A6)
+      {Gbk("物品"), true},                     // Chinese characters
+      {Gbk("Ａａ"), true},                     // full-width letters
+      {Gbk("A１"), true},                      // a full-width digit after the first
+      {Gbk("１A"), false},                     // a full-width digit first
+      {Gbk("＿"), true},                       // the full-width low line
+      {Gbk("あア"), true},                     // hiragana and katakana
+      {Gbk("ー"), true},                       // A960, the prolonged sound mark
+      {Gbk("A。"), false},                     // a symbol of row A1
+      {Gbk("A．"), false},                     // the full-width full stop
+      {Gbk("AΑ"), false},                      // Greek (row A6)
       {"A\xFF\x41", false},                    // 0xFF is no lead byte
   };
   for (const NameCase& c : cases) EXPECT_EQ(IsValidName(c.name), c.valid) << c.name;

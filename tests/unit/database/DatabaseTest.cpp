@@ -1,8 +1,8 @@
 // Counting, skipping, reading every field type, memo chains (whole and
 // damaged), closing, and the fatal stops.
+#include "DatabaseFixture.h"
 #include "database/ResultCodes.h"
 #include "platform/WinFile.h"
-#include "DatabaseFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -78,8 +78,8 @@ TEST_F(ReadTest, ReadsEveryFieldType) {
                            dbwriter::Int64Bytes(-4000000000000), dbwriter::SingleBytes(1.5f),
                            dbwriter::DoubleBytes(-2.25), dbwriter::Int8Bytes(7), dbwriter::DoubleBytes(45000.5),
                            dbwriter::Int32Bytes(0x12345678), "abcdef", byteSet, std::string("memo\0tail", 9)}});
-  spec.records.push_back({{"", "", "", "", "", "", dbwriter::Int8Bytes(0), dbwriter::DoubleBytes(3e6), "", "",
-                           "", ""}});
+  spec.records.push_back(
+      {{"", "", "", "", "", "", dbwriter::Int8Bytes(0), dbwriter::DoubleBytes(3e6), "", "", "", ""}});
   spec.records.push_back({{"", "", "", "", "", "", "", dbwriter::DoubleBytes(-7e5)}});
   Open(spec);
 
@@ -172,7 +172,7 @@ TEST_F(ReadTest, ClosingByNameKeepsOrDropsTheCurrentDatabase) {
   EXPECT_EQ(CountRecords(), 2);
   EXPECT_FALSE(OpenDatabase(PathOf("ARMO.esm"), "", false, 1, kPassword));  // still open
   EXPECT_TRUE(OpenDatabase(PathOf("SPEL.esm"), "", false, 1, kPassword));   // closed
-  CloseDatabase(PathOf("SPEL.esm"));  // by its full path; it was current
+  CloseDatabase(PathOf("SPEL.esm"));                                        // by its full path; it was current
   EXPECT_EQ(CountRecords(), 0);
   EXPECT_EQ(DatabaseLastError(), result::kNoCurrentDatabase);
   EXPECT_FALSE(SkipRecords());

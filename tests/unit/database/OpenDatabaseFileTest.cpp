@@ -1,20 +1,20 @@
 // Opening: paths, aliases, passwords, header checks, repairs, the memo file,
 // and that a failed open leaves nothing open or locked.
+#include "DatabaseFixture.h"
 #include "database/CheckText.h"
 #include "database/ResultCodes.h"
 #include "platform/WinFile.h"
-#include "DatabaseFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <functional>
 #include <sched.h>
-#include <string>
 #include <sys/mount.h>
 #include <sys/wait.h>
-#include <tuple>
 #include <unistd.h>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <tuple>
 
 using dbformat::FieldType;
 using dbwriter::DatabaseSpec;
@@ -61,8 +61,12 @@ TEST_F(OpenTest, RefusesAliasesThatBreakTheNameRule) {
   const Text path = PathOf("SPEL.esm");
   ASSERT_TRUE(dbwriter::WriteDatabase(CatalogueLikeSpec(kPassword, 1), path));
   const std::pair<Text, int> cases[] = {
-      {"NPC_", result::kOk}, {"", result::kOk},          {"9SPEL", result::kInvalidAlias},
-      {"SP.EL", result::kInvalidAlias}, {"SP EL", result::kInvalidAlias}, {"SP-EL", result::kInvalidAlias},
+      {"NPC_", result::kOk},
+      {"", result::kOk},
+      {"9SPEL", result::kInvalidAlias},
+      {"SP.EL", result::kInvalidAlias},
+      {"SP EL", result::kInvalidAlias},
+      {"SP-EL", result::kInvalidAlias},
   };
   for (const auto& [alias, code] : cases) {
     EXPECT_EQ(OpenDatabase(path, alias, false, 1, kPassword), code == result::kOk) << alias;
@@ -105,8 +109,8 @@ TEST_F(OpenTest, ChecksThePassword) {
       {"no password for WEDB", "", "", nullptr, result::kOk},
       {"upper-case check text", kPassword, kPassword, [&](DatabaseSpec& s) { s.storedCheckText = upperCheck; },
        result::kOk},
-      {"check text without its zero", kPassword, kPassword,
-       [&](DatabaseSpec& s) { s.storedCheckText = unterminated; }, result::kWrongPassword},
+      {"check text without its zero", kPassword, kPassword, [&](DatabaseSpec& s) { s.storedCheckText = unterminated; },
+       result::kWrongPassword},
   };
   for (const PasswordCase& c : cases) {
     DatabaseSpec spec = CatalogueLikeSpec(c.writtenWith, 2);
@@ -367,8 +371,7 @@ bool DenyWriting(Install install, const std::filesystem::path& folder) {
          mount(nullptr, folder.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
 }
 
-class ReadOnlyInstall : public DatabaseTest,
-                        public testing::WithParamInterface<std::tuple<Install, ReadOnlyFileCase>> {
+class ReadOnlyInstall : public DatabaseTest, public testing::WithParamInterface<std::tuple<Install, ReadOnlyFileCase>> {
  protected:
   // Opens the catalogue as the catalogue loader does, in a child denied
   // writing; gives the EDIDs read, "refused <code>", or "" when no such
@@ -409,8 +412,8 @@ TEST_P(ReadOnlyInstall, ReadsWhatItCanAndWritesNothing) {
   const Text path = PathOf("SPEL.esm");
   ASSERT_TRUE(dbwriter::WriteImages(images, path, kPassword));
   using std::filesystem::perms;
-  std::filesystem::permissions(folder_, perms::owner_all | perms::group_read | perms::group_exec |
-                                            perms::others_read | perms::others_exec);
+  std::filesystem::permissions(
+      folder_, perms::owner_all | perms::group_read | perms::group_exec | perms::others_read | perms::others_exec);
   for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
     std::filesystem::permissions(entry.path(), perms::owner_read | perms::group_read | perms::others_read);
   }
@@ -424,13 +427,13 @@ TEST_P(ReadOnlyInstall, ReadsWhatItCanAndWritesNothing) {
   EXPECT_EQ(ReadBytes(PathOf("SPEL.EDT")), memo);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ReadOnlyInstall,
-    testing::Combine(testing::Values(Install::OtherOwner, Install::ReadOnlyFileSystem),
-                     testing::ValuesIn(kReadOnlyFiles)),
-    [](const testing::TestParamInfo<ReadOnlyInstall::ParamType>& info) {
-      const char* install = std::get<Install>(info.param) == Install::OtherOwner ? "OtherOwner" : "ReadOnlyMount";
-      return std::string(install) + "_" + std::get<ReadOnlyFileCase>(info.param).name;
-    });
+INSTANTIATE_TEST_SUITE_P(Cases, ReadOnlyInstall,
+                         testing::Combine(testing::Values(Install::OtherOwner, Install::ReadOnlyFileSystem),
+                                          testing::ValuesIn(kReadOnlyFiles)),
+                         [](const testing::TestParamInfo<ReadOnlyInstall::ParamType>& info) {
+                           const char* install =
+                               std::get<Install>(info.param) == Install::OtherOwner ? "OtherOwner" : "ReadOnlyMount";
+                           return std::string(install) + "_" + std::get<ReadOnlyFileCase>(info.param).name;
+                         });
 
 }  // namespace

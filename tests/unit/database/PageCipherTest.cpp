@@ -1,10 +1,10 @@
 // MD5, RC4 and the page cipher against published vectors and against
 // keystream bytes computed by an independent implementation.
+#include "DatabaseFixture.h"
 #include "database/CheckText.h"
 #include "database/CipherFile.h"
 #include "database/PageCipher.h"
 #include "platform/WinFile.h"
-#include "DatabaseFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -56,10 +56,8 @@ TEST(Rc4, MatchesRfc6229Vectors) {
   const std::vector<std::uint8_t> key40 = {1, 2, 3, 4, 5};
   const std::vector<std::uint8_t> key64 = {1, 2, 3, 4, 5, 6, 7, 8};
   const Rc4Case cases[] = {
-      {key40, 0, "b2396305f03dc027ccc3524a0a1118a8"},
-      {key40, 16, "6982944f18fc82d589c403a47a0d0919"},
-      {key40, 240, "28cb1132c96ce286421dcaadb8b69eae"},
-      {key40, 256, "1cfcf62b03eddb641d77dfcf7f8d8c93"},
+      {key40, 0, "b2396305f03dc027ccc3524a0a1118a8"},   {key40, 16, "6982944f18fc82d589c403a47a0d0919"},
+      {key40, 240, "28cb1132c96ce286421dcaadb8b69eae"}, {key40, 256, "1cfcf62b03eddb641d77dfcf7f8d8c93"},
       {key64, 0, "97ab8a1bf0afb96132f2f67258da15a8"},
   };
   for (const Rc4Case& c : cases) {

@@ -1,6 +1,6 @@
 // The POSIX stand-ins of the Windows file services.
-#include "platform/WinFile.h"
 #include "DatabaseFixture.h"
+#include "platform/WinFile.h"
 
 #include <gtest/gtest.h>
 
@@ -21,11 +21,9 @@ TEST_F(WinFileTest, OpeningExistingFilesReportsWindowsErrors) {
   WriteBytes(PathOf("present"), "x");
   std::filesystem::create_directory(PathOf("folder"));
   const std::pair<Text, win::DWORD> cases[] = {
-      {PathOf("missing"), win::ERROR_FILE_NOT_FOUND},
-      {PathOf("no-folder/file"), win::ERROR_PATH_NOT_FOUND},
+      {PathOf("missing"), win::ERROR_FILE_NOT_FOUND},      {PathOf("no-folder/file"), win::ERROR_PATH_NOT_FOUND},
       {PathOf("present/file"), win::ERROR_PATH_NOT_FOUND},  // a file used as a folder
-      {PathOf("folder"), win::ERROR_ACCESS_DENIED},
-      {"", win::ERROR_PATH_NOT_FOUND},
+      {PathOf("folder"), win::ERROR_ACCESS_DENIED},        {"", win::ERROR_PATH_NOT_FOUND},
   };
   for (const auto& [path, error] : cases) {
     EXPECT_EQ(Open(path, win::GENERIC_READ), win::INVALID_HANDLE_VALUE) << path;
@@ -127,10 +125,7 @@ TEST_F(WinFileTest, LocksBehaveAsWindowsByteRangeLocks) {
 TEST_F(WinFileTest, FullPathsAreCompletedAndResolvedByText) {
   const Text current = std::filesystem::current_path().string();
   const std::pair<Text, Text> cases[] = {
-      {"/a/b/../c/./d", "/a/c/d"},
-      {"//a///b", "/a/b"},
-      {"/a/..", "/"},
-      {"/a/b/", "/a/b/"},
+      {"/a/b/../c/./d", "/a/c/d"},       {"//a///b", "/a/b"}, {"/a/..", "/"}, {"/a/b/", "/a/b/"},
       {"x/y.esm", current + "/x/y.esm"},
   };
   for (const auto& [input, expected] : cases) {

@@ -28,7 +28,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, NameConversion,
                          testing::Values(NameCase{"/opt/tool/Data/SPEL.esm", "/opt/tool/Data/SPEL.esm"},
                                          NameCase{"/tmp/\xB9\xA4\xBE\xDF\xCF\xE4/karvenlo", "/tmp/工具箱/karvenlo"},
                                          NameCase{"", ""}),
-    [](const testing::TestParamInfo<NameCase>& info) { return TestName(info.param.fileSystem); });
+                         [](const testing::TestParamInfo<NameCase>& info) { return TestName(info.param.fileSystem); });
 
 struct UnconvertibleCase {
   std::string name;
@@ -43,15 +43,17 @@ TEST_P(Unconvertible, PassesThroughUnchanged) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Unconvertible,
-                         testing::Values(UnconvertibleCase{"/tmp/\x81", true},           // a lead byte cut off
-                                         UnconvertibleCase{"/tmp/\xE5\xB7/x", false},    // broken UTF-8
+                         testing::Values(UnconvertibleCase{"/tmp/\x81", true},         // a lead byte cut off
+                                         UnconvertibleCase{"/tmp/\xE5\xB7/x", false},  // broken UTF-8
                                          UnconvertibleCase{"/tmp/\xF0\x9F\x98\x80", false}),
-    [](const testing::TestParamInfo<UnconvertibleCase>& info) {
-                           return TestName((info.param.fromAnsi ? "from ansi " : "from file system ") + info.param.name);
+                         [](const testing::TestParamInfo<UnconvertibleCase>& info) {
+                           return TestName((info.param.fromAnsi ? "from ansi " : "from file system ") +
+                                           info.param.name);
                          });  // no GBK form
 
 TEST(AnsiFileNames, CreateFileAMakesTheUtf8NameAndGetFullPathNameAGivesGbk) {
-  const auto folder = std::filesystem::temp_directory_path() / ("karvenlo-names-" + std::to_string(std::random_device{}()));
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("karvenlo-names-" + std::to_string(std::random_device{}()));
   const auto chinese = folder / "工具箱";
   std::filesystem::create_directories(chinese);
   const auto previous = std::filesystem::current_path();

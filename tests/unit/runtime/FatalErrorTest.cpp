@@ -27,19 +27,21 @@ TEST_P(FatalErrorComposition, ComposesHeadingCodeAndText) {
   EXPECT_EQ(ComposeFatalErrorMessage(GetParam().code, GetParam().text), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FatalErrorComposition,
-    testing::Values(
-        CompositionCase{5, kMismatch, kHeading + "\r\n\r\n" + kCode + "5\r\n\r\n" + kText + kMismatch + "\r\n"},
-        CompositionCase{0, "x", kHeading + "\r\n\r\n" + kText + "x\r\n"},
-        CompositionCase{-13, "", kHeading + "\r\n\r\n" + kCode + "-13\r\n\r\n"},
-        CompositionCase{0, "", kHeading + "\r\n\r\n"}),
-    [](const testing::TestParamInfo<CompositionCase>& info) {
-      return TestName("code " + std::to_string(info.param.code) + (info.param.text.empty() ? " no text" : " with text"));
-    });
+INSTANTIATE_TEST_SUITE_P(Cases, FatalErrorComposition,
+                         testing::Values(CompositionCase{5, kMismatch,
+                                                         kHeading + "\r\n\r\n" + kCode + "5\r\n\r\n" + kText +
+                                                             kMismatch + "\r\n"},
+                                         CompositionCase{0, "x", kHeading + "\r\n\r\n" + kText + "x\r\n"},
+                                         CompositionCase{-13, "", kHeading + "\r\n\r\n" + kCode + "-13\r\n\r\n"},
+                                         CompositionCase{0, "", kHeading + "\r\n\r\n"}),
+                         [](const testing::TestParamInfo<CompositionCase>& info) {
+                           return TestName("code " + std::to_string(info.param.code) +
+                                           (info.param.text.empty() ? " no text" : " with text"));
+                         });
 
 std::filesystem::path MarkerFile() {
-  return std::filesystem::temp_directory_path() / ("karvenlo-shutdown-marker-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  return std::filesystem::temp_directory_path() /
+         ("karvenlo-shutdown-marker-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
 }
 
 void WriteMarker() {

@@ -13,8 +13,8 @@ namespace {
 TEST(ProcessList, ListsEveryProcessInAscendingIdWithItsExecutableName) {
   const ProcessList list = TakeProcessList();
   ASSERT_FALSE(list.empty());
-  EXPECT_TRUE(std::is_sorted(list.begin(), list.end(),
-                             [](const auto& a, const auto& b) { return a.processId < b.processId; }));
+  EXPECT_TRUE(
+      std::is_sorted(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.processId < b.processId; }));
 
   const auto self = std::find_if(list.begin(), list.end(), [](const ProcessEntry& entry) {
     return entry.processId == win::GetCurrentProcessId();
@@ -38,8 +38,7 @@ TEST(ProcessSnapshot, RefusesAnEntryOfTheWrongSize) {
 }
 
 TEST(OpenProcess, FailsForAProcessThatDoesNotExist) {
-  EXPECT_EQ(win::OpenProcess(win::PROCESS_QUERY_INFORMATION | win::PROCESS_VM_READ, win::FALSE, 0x7FFFFFF0),
-            nullptr);
+  EXPECT_EQ(win::OpenProcess(win::PROCESS_QUERY_INFORMATION | win::PROCESS_VM_READ, win::FALSE, 0x7FFFFFF0), nullptr);
   EXPECT_EQ(win::GetLastError(), win::ERROR_INVALID_PARAMETER);
 }
 

@@ -22,17 +22,17 @@ TEST_P(FolderOfPathCases, CutsBeforeTheLastSeparatorAtCharacterBoundaries) {
   EXPECT_EQ(FolderOfPath(GetParam().path, GetParam().separator), GetParam().folder);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FolderOfPathCases,
-    testing::Values(FolderCase{"/opt/tool/karvenlo", '/', "/opt/tool"},
-                    FolderCase{"karvenlo", '/', ""},
-                    FolderCase{"/karvenlo", '/', ""},
-                    FolderCase{"D:\\Tool\\karvenlo.exe", '\\', "D:\\Tool"},
-                    // A double-byte character whose trail byte is 0x5C is
-                    // not taken for a backslash.
-                    FolderCase{"D:\\\xB9\xA4\x81\x5C\\karvenlo.exe", '\\', "D:\\\xB9\xA4\x81\x5C"},
-                    FolderCase{"D:\\\x81\x5C" "karvenlo.exe", '\\', "D:"}),
-    [](const testing::TestParamInfo<FolderCase>& info) { return TestName(info.param.path); });
+INSTANTIATE_TEST_SUITE_P(Cases, FolderOfPathCases,
+                         testing::Values(FolderCase{"/opt/tool/karvenlo", '/', "/opt/tool"},
+                                         FolderCase{"karvenlo", '/', ""}, FolderCase{"/karvenlo", '/', ""},
+                                         FolderCase{"D:\\Tool\\karvenlo.exe", '\\', "D:\\Tool"},
+                                         // A double-byte character whose trail byte is 0x5C is
+                                         // not taken for a backslash.
+                                         FolderCase{"D:\\\xB9\xA4\x81\x5C\\karvenlo.exe", '\\', "D:\\\xB9\xA4\x81\x5C"},
+                                         FolderCase{"D:\\\x81\x5C"
+                                                    "karvenlo.exe",
+                                                    '\\', "D:"}),
+                         [](const testing::TestParamInfo<FolderCase>& info) { return TestName(info.param.path); });
 
 TEST(RunDirectory, IsTheExecutablesFolderAndTheCurrentDirectory) {
   const auto previous = std::filesystem::current_path();

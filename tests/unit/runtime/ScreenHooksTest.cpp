@@ -36,8 +36,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, MessageBoxFlags,
                          testing::Values(FlagCase{MB_ICONEXCLAMATION, MB_ICONEXCLAMATION | MB_TASKMODAL},
                                          FlagCase{MB_OK, MB_TASKMODAL},
                                          FlagCase{MB_ICONHAND | MB_SYSTEMMODAL, MB_ICONHAND | MB_SYSTEMMODAL}),
-    [](const testing::TestParamInfo<FlagCase>& info) {
-      return "Given" + std::to_string(info.param.given);
-    });
+                         [](const testing::TestParamInfo<FlagCase>& info) {
+                           return "Given" + std::to_string(info.param.given);
+                         });
 
 }  // namespace
