@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Sendable,
                          testing::Values(SendableCase{"player.additem 0000000F 1", true},
                                          SendableCase{"player.additem 0000000F ", true},
                                          // Plus, caret, percent, tilde and GBK bytes reach the file as they are.
-                                         SendableCase{"player.additem +^%~\xB6\xAF 1", true},
+                                         SendableCase{"player.additem +^%~" + Gbk("动") + " 1", true},
                                          SendableCase{"player.additem 0F\nplayer.kill 1", false},
                                          SendableCase{"player.additem 0F\r 1", false},
                                          SendableCase{"player.additem 0F\t 1", false},

@@ -26,7 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kGameFolderName = "游戏 机";
-const Text kGameFolderNameGbk = "\xD3\xCE\xCF\xB7 \xBB\xFA";
+const Text kGameFolderNameGbk = Gbk(kGameFolderName);
 
 // Where a case starts the process: everything lives under one temporary root
 // holding the game folder, a Wine prefix and a home folder.

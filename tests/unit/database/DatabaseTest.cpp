@@ -132,7 +132,7 @@ TEST_F(ReadTest, TextsKeepBlanksAndEndAtTheFirstNul) {
       {std::string("\0bcdef", 6), ""},
       {" a  ", " a  "},
       {std::string("ab\0de", 5), "ab"},
-      {"\xCE\xEF\xC6\xB7", "\xCE\xEF\xC6\xB7"},  // GBK bytes as stored
+      {Gbk("物品"), Gbk("物品")},  // GBK bytes as stored
   };
   for (const auto& [stored, read] : cases) spec.records.push_back({{stored}});
   Open(spec);
