@@ -131,7 +131,7 @@ void FarApartPass(benchmark::State& state) {
 // The floor's "lock, read, unlock" at one position.
 void LockedRead(win::HANDLE file, std::int64_t lockAt, std::int64_t readAt, char* buffer, win::DWORD size) {
   win::LockFile(file, static_cast<win::DWORD>(lockAt), 0, 1, 0);
-  win::SetFilePointer(file, static_cast<win::LONG>(readAt), nullptr, win::FILE_BEGIN);  // no system call
+  win::SetFilePointer(file, static_cast<win::LONG>(readAt), nullptr, FILE_BEGIN);  // no system call
   win::DWORD got = 0;
   win::ReadFile(file, buffer, size, &got, nullptr);
   win::UnlockFile(file, static_cast<win::DWORD>(lockAt), 0, 1, 0);
@@ -145,9 +145,8 @@ void SystemCallFloor(benchmark::State& state) {
   const std::string& path = CatalogueFile(records);
   char buffer[256];
   for (auto _ : state) {
-    win::HANDLE file =
-        win::CreateFileA(path.c_str(), win::GENERIC_READ | win::GENERIC_WRITE,
-                         win::FILE_SHARE_READ | win::FILE_SHARE_WRITE, nullptr, win::OPEN_EXISTING, 0, nullptr);
+    win::HANDLE file = win::CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                        nullptr, OPEN_EXISTING, 0, nullptr);
     LockedRead(file, dbformat::kRecordCountOffset, dbformat::kRecordCountOffset, buffer, 8);
     for (int n = 0; n < records; ++n) {
       const std::int64_t recordStart = dataStart + std::int64_t{n} * recordSize;

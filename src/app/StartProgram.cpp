@@ -20,7 +20,7 @@ const Text kCannotLoadWindow = Gbk("载入启动窗口失败");
 int StartProgram() {
   // 1. The platform: the typing automation object is made on this thread.
   //    Neither result is examined.
-  win::CoInitializeEx(nullptr, win::COINIT_APARTMENTTHREADED);
+  win::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   FixRunDirectory();
   CataloguePassword();  // the setting is read once, at start-up
 

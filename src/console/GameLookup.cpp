@@ -12,7 +12,7 @@ namespace {
 constexpr win::DWORD kIdleProcessId = 0;
 constexpr win::DWORD kSystemProcessId = 4;
 constexpr win::DWORD kPathBufferSize = 255;
-constexpr win::DWORD kQueryAccess = win::PROCESS_QUERY_INFORMATION | win::PROCESS_VM_READ;
+constexpr win::DWORD kQueryAccess = PROCESS_QUERY_INFORMATION | PROCESS_VM_READ;
 
 // Windows' prefixes of native paths that a module path can carry.
 constexpr const char* kNativePathPrefix = "\\??\\";
@@ -54,7 +54,7 @@ Text GetProcessPathByName(const Text& fileName) {
 Text GetProcessImagePath(win::DWORD processId) {
   const Text systemDirectory = SystemDirectory();
   char buffer[kPathBufferSize] = {};
-  const win::HANDLE process = win::OpenProcess(kQueryAccess, win::FALSE, processId);
+  const win::HANDLE process = win::OpenProcess(kQueryAccess, FALSE, processId);
   const win::DWORD length = win::GetModuleFileNameExA(process, nullptr, buffer, kPathBufferSize);
   if (process != nullptr) win::CloseHandle(process);
   if (length == 0) return Text{};

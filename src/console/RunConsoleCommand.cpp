@@ -33,16 +33,16 @@ class PlatformDesktop final : public ConsoleDesktop {
   win::HWND ActivateWindow(win::HWND window) override {
     const win::DWORD ownThread = win::GetCurrentThreadId();
     const win::DWORD windowThread = win::GetWindowThreadProcessId(window, nullptr);
-    win::AttachThreadInput(windowThread, ownThread, win::TRUE);
+    win::AttachThreadInput(windowThread, ownThread, TRUE);
     const win::HWND previous = win::SetActiveWindow(window);
-    win::AttachThreadInput(windowThread, ownThread, win::FALSE);
+    win::AttachThreadInput(windowThread, ownThread, FALSE);
     return previous;
   }
 
   win::BOOL SetForegroundWindow(win::HWND window) override { return win::SetForegroundWindow(window); }
 
   void KeyEvent(int virtualKey, bool keyUp) override {
-    win::keybd_event(static_cast<win::BYTE>(virtualKey), 0, keyUp ? win::KEYEVENTF_KEYUP : 0, 0);
+    win::keybd_event(static_cast<win::BYTE>(virtualKey), 0, keyUp ? KEYEVENTF_KEYUP : 0, 0);
   }
 
   void SendKeys(const Text& escaped) override {
@@ -68,11 +68,11 @@ struct KeyStep {
 };
 constexpr int kPauseAfterWriteMs = 100;
 constexpr int kPauseAfterTypingMs = 100;
-constexpr KeyStep kOpenConsole[] = {{win::VK_OEM_3, kPressOnly, 100}, {win::VK_OEM_3, kReleaseOnly, 100}};
-constexpr KeyStep kRunAndCloseConsole[] = {{win::VK_RETURN, kPressOnly, 100},
-                                           {win::VK_RETURN, kReleaseOnly, 200},
-                                           {win::VK_OEM_3, kPressOnly, 100},
-                                           {win::VK_OEM_3, kReleaseOnly, 400}};
+constexpr KeyStep kOpenConsole[] = {{VK_OEM_3, kPressOnly, 100}, {VK_OEM_3, kReleaseOnly, 100}};
+constexpr KeyStep kRunAndCloseConsole[] = {{VK_RETURN, kPressOnly, 100},
+                                           {VK_RETURN, kReleaseOnly, 200},
+                                           {VK_OEM_3, kPressOnly, 100},
+                                           {VK_OEM_3, kReleaseOnly, 400}};
 
 template <std::size_t N>
 void PressKeys(const KeyStep (&steps)[N]) {

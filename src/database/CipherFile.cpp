@@ -5,33 +5,32 @@
 #include <vector>
 
 CipherFile::CipherFile(const Text& password)
-    : handle_(win::INVALID_HANDLE_VALUE),
+    : handle_(INVALID_HANDLE_VALUE),
       keystreams_(password.empty() ? nullptr : std::make_unique<PageKeystreams>(password)) {}
 
 CipherFile::~CipherFile() { Close(); }
 
 bool CipherFile::Open(const Text& path, win::DWORD access, win::DWORD shareFlags) {
   Close();
-  handle_ = win::CreateFileA(path.c_str(), access, shareFlags, nullptr, win::OPEN_EXISTING, win::FILE_ATTRIBUTE_NORMAL,
-                             nullptr);
+  handle_ = win::CreateFileA(path.c_str(), access, shareFlags, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   position_ = 0;
   return IsOpen();
 }
 
-bool CipherFile::IsOpen() const { return handle_ != win::INVALID_HANDLE_VALUE; }
+bool CipherFile::IsOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
 
 bool CipherFile::Close() {
   if (!IsOpen()) return true;
   const bool closed = win::CloseHandle(handle_) != 0;
-  handle_ = win::INVALID_HANDLE_VALUE;
+  handle_ = INVALID_HANDLE_VALUE;
   return closed;
 }
 
 bool CipherFile::Seek(std::int64_t position) {
   auto high = static_cast<win::LONG>(static_cast<std::uint64_t>(position) >> 32);
-  const win::DWORD low = win::SetFilePointer(handle_, static_cast<win::LONG>(static_cast<std::uint32_t>(position)),
-                                             &high, win::FILE_BEGIN);
-  if (low == win::INVALID_SET_FILE_POINTER && win::GetLastError() != win::ERROR_SUCCESS) return false;
+  const win::DWORD low =
+      win::SetFilePointer(handle_, static_cast<win::LONG>(static_cast<std::uint32_t>(position)), &high, FILE_BEGIN);
+  if (low == INVALID_SET_FILE_POINTER && win::GetLastError() != ERROR_SUCCESS) return false;
   position_ = position;
   return true;
 }
@@ -65,7 +64,7 @@ bool CipherFile::Write(const void* bytes, std::uint32_t count) {
 bool CipherFile::Length(std::int64_t* length) {
   win::DWORD high = 0;
   const win::DWORD low = win::GetFileSize(handle_, &high);
-  if (low == win::INVALID_FILE_SIZE && win::GetLastError() != win::ERROR_SUCCESS) return false;
+  if (low == INVALID_FILE_SIZE && win::GetLastError() != ERROR_SUCCESS) return false;
   *length = static_cast<std::int64_t>((std::uint64_t{high} << 32) | low);
   return true;
 }

@@ -8,15 +8,15 @@
 
 win::DWORD ShareFlagsOf(int shareMode) {
   switch (shareMode) {
-    case 0: return win::FILE_SHARE_READ | win::FILE_SHARE_WRITE;
-    case 1: return win::FILE_SHARE_WRITE;
-    case 2: return win::FILE_SHARE_READ;
+    case 0: return FILE_SHARE_READ | FILE_SHARE_WRITE;
+    case 1: return FILE_SHARE_WRITE;
+    case 2: return FILE_SHARE_READ;
     default: return 0;
   }
 }
 
 int OpenFileWithRetry(CipherFile& file, const Text& path, bool readOnly, int shareMode) {
-  const win::DWORD access = readOnly ? win::GENERIC_READ : win::GENERIC_READ | win::GENERIC_WRITE;
+  const win::DWORD access = readOnly ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE;
   const win::DWORD sharing = ShareFlagsOf(shareMode);
   if (RetryWithinLockWaitTime([&] { return file.Open(path, access, sharing); })) return result::kOk;
   return FileErrorCode(win::GetLastError());
@@ -47,7 +47,7 @@ ScopedLockWaitTime::ScopedLockWaitTime(int milliseconds) : previous_(lockWaitTim
 ScopedLockWaitTime::~ScopedLockWaitTime() { lockWaitTime = previous_; }
 
 bool PauseBeforeRetry(win::DWORD error, win::DWORD firstTick) {
-  if (error != win::ERROR_SHARING_VIOLATION && error != win::ERROR_LOCK_VIOLATION) return false;
+  if (error != ERROR_SHARING_VIOLATION && error != ERROR_LOCK_VIOLATION) return false;
   // Unsigned difference: right across the tick count's wrap.
   if (lockWaitTime <= 0 || win::GetTickCount() - firstTick > static_cast<win::DWORD>(lockWaitTime)) {
     win::SetLastError(error);

@@ -69,26 +69,26 @@ void SetDatabaseLastError(int code) { lastError = code; }
 
 int FileErrorCode(win::DWORD error) {
   switch (error) {
-    case win::ERROR_FILE_NOT_FOUND: return result::kFileNotFound;
-    case win::ERROR_PATH_NOT_FOUND:
-    case win::ERROR_INVALID_NAME:
-    case win::ERROR_FILENAME_EXCED_RANGE: return result::kPathNotFound;
-    case win::ERROR_TOO_MANY_OPEN_FILES: return result::kTooManyOpenFiles;
-    case win::ERROR_ACCESS_DENIED: return result::kAccessDenied;
-    case win::ERROR_INVALID_HANDLE: return result::kInvalidFile;
-    case win::ERROR_CURRENT_DIRECTORY: return result::kCurrentDirectory;
-    case win::ERROR_CANNOT_MAKE: return result::kDirectoryFull;
-    case win::ERROR_SEEK:
-    case win::ERROR_NEGATIVE_SEEK: return result::kSeekFailed;
-    case win::ERROR_SHARING_VIOLATION: return result::kSharingViolation;
-    case win::ERROR_LOCK_VIOLATION: return result::kLockViolation;
-    case win::ERROR_HANDLE_DISK_FULL:
-    case win::ERROR_DISK_FULL: return result::kDiskFull;
-    case win::ERROR_HANDLE_EOF: return result::kEndOfFile;
-    case win::ERROR_IO_DEVICE: return result::kHardwareFault;
+    case ERROR_FILE_NOT_FOUND: return result::kFileNotFound;
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_NAME:
+    case ERROR_FILENAME_EXCED_RANGE: return result::kPathNotFound;
+    case ERROR_TOO_MANY_OPEN_FILES: return result::kTooManyOpenFiles;
+    case ERROR_ACCESS_DENIED: return result::kAccessDenied;
+    case ERROR_INVALID_HANDLE: return result::kInvalidFile;
+    case ERROR_CURRENT_DIRECTORY: return result::kCurrentDirectory;
+    case ERROR_CANNOT_MAKE: return result::kDirectoryFull;
+    case ERROR_SEEK:
+    case ERROR_NEGATIVE_SEEK: return result::kSeekFailed;
+    case ERROR_SHARING_VIOLATION: return result::kSharingViolation;
+    case ERROR_LOCK_VIOLATION: return result::kLockViolation;
+    case ERROR_HANDLE_DISK_FULL:
+    case ERROR_DISK_FULL: return result::kDiskFull;
+    case ERROR_HANDLE_EOF: return result::kEndOfFile;
+    case ERROR_IO_DEVICE: return result::kHardwareFault;
     default:
       // The device errors from write-protected media to general failure.
-      if (error >= win::ERROR_WRITE_PROTECT && error <= win::ERROR_GEN_FAILURE) return result::kHardwareFault;
+      if (error >= ERROR_WRITE_PROTECT && error <= ERROR_GEN_FAILURE) return result::kHardwareFault;
       return result::kUnknownError;
   }
 }

@@ -5,7 +5,7 @@
 
 namespace exui {
 
-constexpr unsigned RGB(int r, int g, int b) {
+constexpr unsigned RgbColour(int r, int g, int b) {
   return static_cast<unsigned>(r & 0xFF) | static_cast<unsigned>(g & 0xFF) << 8 | static_cast<unsigned>(b & 0xFF) << 16;
 }
 

@@ -11,7 +11,7 @@
 
 namespace exui {
 
-inline constexpr unsigned kDefaultTextColour = RGB(220, 220, 220);
+inline constexpr unsigned kDefaultTextColour = RgbColour(220, 220, 220);
 
 class ControlEx : public QWidget {
   Q_OBJECT

@@ -19,7 +19,7 @@ namespace skin {
 // The accent green of captions, frames and highlights: the one place it is
 // written. As a colour value for the controls' text colours, and as a colour
 // at an opacity for painting.
-inline constexpr unsigned kAccentColour = RGB(43, 249, 38);
+inline constexpr unsigned kAccentColour = RgbColour(43, 249, 38);
 inline QColor Accent(int opacity = 255) { return ToQColor(kAccentColour, opacity); }
 
 inline const QColor kWindowTop(28, 31, 36);

@@ -2,9 +2,15 @@
 // Windows uses '\'; this build uses the POSIX '/'.
 #pragma once
 
+#ifdef _WIN32
+#include "platform/win32/PathSeparator.h"
+#else
+
 namespace win {
 
 inline constexpr char PATH_SEPARATOR = '/';
 inline constexpr const char* PATH_SEPARATOR_TEXT = "/";
 
 }  // namespace win
+
+#endif  // _WIN32

@@ -14,6 +14,10 @@
 // (GetTypeInfo) is not offered; names are bound through GetIDsOfNames.
 #pragma once
 
+#ifdef _WIN32
+#include "platform/win32/WinCom.h"
+#else
+
 #include "platform/WinTypes.h"
 
 namespace win {
@@ -40,39 +44,45 @@ using IID = GUID;
 using REFCLSID = const CLSID&;
 using REFIID = const IID&;
 
-inline constexpr HRESULT S_OK = 0;
-inline constexpr HRESULT E_NOINTERFACE = static_cast<HRESULT>(0x80004002);
-inline constexpr HRESULT E_POINTER = static_cast<HRESULT>(0x80004003);
-inline constexpr HRESULT E_FAIL = static_cast<HRESULT>(0x80004005);
-inline constexpr HRESULT E_INVALIDARG = static_cast<HRESULT>(0x80070057);
-inline constexpr HRESULT CLASS_E_NOAGGREGATION = static_cast<HRESULT>(0x80040110);
-inline constexpr HRESULT REGDB_E_CLASSNOTREG = static_cast<HRESULT>(0x80040154);
-inline constexpr HRESULT CO_E_CLASSSTRING = static_cast<HRESULT>(0x800401F3);
-inline constexpr HRESULT CO_E_SERVER_EXEC_FAILURE = static_cast<HRESULT>(0x80080005);
-inline constexpr HRESULT DISP_E_MEMBERNOTFOUND = static_cast<HRESULT>(0x80020003);
-inline constexpr HRESULT DISP_E_TYPEMISMATCH = static_cast<HRESULT>(0x80020005);
-inline constexpr HRESULT DISP_E_UNKNOWNNAME = static_cast<HRESULT>(0x80020006);
-inline constexpr HRESULT DISP_E_BADPARAMCOUNT = static_cast<HRESULT>(0x8002000E);
+}  // namespace win
 
-inline bool SUCCEEDED(HRESULT hr) { return hr >= 0; }
-inline bool FAILED(HRESULT hr) { return hr < 0; }
+inline constexpr win::HRESULT S_OK = 0;
+inline constexpr win::HRESULT E_NOINTERFACE = static_cast<win::HRESULT>(0x80004002);
+inline constexpr win::HRESULT E_POINTER = static_cast<win::HRESULT>(0x80004003);
+inline constexpr win::HRESULT E_FAIL = static_cast<win::HRESULT>(0x80004005);
+inline constexpr win::HRESULT E_INVALIDARG = static_cast<win::HRESULT>(0x80070057);
+inline constexpr win::HRESULT CLASS_E_NOAGGREGATION = static_cast<win::HRESULT>(0x80040110);
+inline constexpr win::HRESULT REGDB_E_CLASSNOTREG = static_cast<win::HRESULT>(0x80040154);
+inline constexpr win::HRESULT CO_E_CLASSSTRING = static_cast<win::HRESULT>(0x800401F3);
+inline constexpr win::HRESULT CO_E_SERVER_EXEC_FAILURE = static_cast<win::HRESULT>(0x80080005);
+inline constexpr win::HRESULT DISP_E_MEMBERNOTFOUND = static_cast<win::HRESULT>(0x80020003);
+inline constexpr win::HRESULT DISP_E_TYPEMISMATCH = static_cast<win::HRESULT>(0x80020005);
+inline constexpr win::HRESULT DISP_E_UNKNOWNNAME = static_cast<win::HRESULT>(0x80020006);
+inline constexpr win::HRESULT DISP_E_BADPARAMCOUNT = static_cast<win::HRESULT>(0x8002000E);
 
-inline constexpr DWORD COINIT_APARTMENTTHREADED = 0x2;
+inline bool SUCCEEDED(win::HRESULT hr) { return hr >= 0; }
+inline bool FAILED(win::HRESULT hr) { return hr < 0; }
 
-inline constexpr DWORD CLSCTX_INPROC_SERVER = 0x1;
-inline constexpr DWORD CLSCTX_INPROC_HANDLER = 0x2;
-inline constexpr DWORD CLSCTX_LOCAL_SERVER = 0x4;
-inline constexpr DWORD CLSCTX_REMOTE_SERVER = 0x10;
-inline constexpr DWORD CLSCTX_ALL =
+inline constexpr win::DWORD COINIT_APARTMENTTHREADED = 0x2;
+
+inline constexpr win::DWORD CLSCTX_INPROC_SERVER = 0x1;
+inline constexpr win::DWORD CLSCTX_INPROC_HANDLER = 0x2;
+inline constexpr win::DWORD CLSCTX_LOCAL_SERVER = 0x4;
+inline constexpr win::DWORD CLSCTX_REMOTE_SERVER = 0x10;
+inline constexpr win::DWORD CLSCTX_ALL =
     CLSCTX_INPROC_SERVER | CLSCTX_INPROC_HANDLER | CLSCTX_LOCAL_SERVER | CLSCTX_REMOTE_SERVER;
 
-inline constexpr WORD DISPATCH_METHOD = 0x1;
-inline constexpr WORD DISPATCH_PROPERTYGET = 0x2;
+inline constexpr win::WORD DISPATCH_METHOD = 0x1;
+inline constexpr win::WORD DISPATCH_PROPERTYGET = 0x2;
 
-inline constexpr VARTYPE VT_EMPTY = 0;
-inline constexpr VARTYPE VT_BSTR = 8;
+inline constexpr win::VARTYPE VT_EMPTY = 0;
+inline constexpr win::VARTYPE VT_BSTR = 8;
 
-inline constexpr LCID LOCALE_USER_DEFAULT = 0x400;
+inline constexpr win::LCID LOCALE_USER_DEFAULT = 0x400;
+
+extern const win::IID IID_NULL;
+
+namespace win {
 
 // Only the string member of Windows' VARIANT is carried here.
 struct VARIANT {
@@ -91,7 +101,6 @@ struct DISPPARAMS {
 
 struct EXCEPINFO;
 
-extern const IID IID_NULL;
 extern const IID IID_IUnknown;
 extern const IID IID_IDispatch;
 
@@ -123,3 +132,5 @@ BSTR SysAllocString(const OLECHAR* psz);
 void SysFreeString(BSTR bstrString);
 
 }  // namespace win
+
+#endif  // _WIN32

@@ -10,29 +10,33 @@
 // Sleep, and GetLastError with Windows' error numbers.
 #pragma once
 
+#ifdef _WIN32
+#include "platform/win32/WinFile.h"
+#else
+
 #include "platform/WinTypes.h"
 
-namespace win {
+inline constexpr win::DWORD GENERIC_READ = 0x80000000;
+inline constexpr win::DWORD GENERIC_WRITE = 0x40000000;
 
-inline constexpr DWORD GENERIC_READ = 0x80000000;
-inline constexpr DWORD GENERIC_WRITE = 0x40000000;
+inline constexpr win::DWORD FILE_SHARE_READ = 0x1;
+inline constexpr win::DWORD FILE_SHARE_WRITE = 0x2;
 
-inline constexpr DWORD FILE_SHARE_READ = 0x1;
-inline constexpr DWORD FILE_SHARE_WRITE = 0x2;
+inline constexpr win::DWORD CREATE_ALWAYS = 2;
+inline constexpr win::DWORD OPEN_EXISTING = 3;
 
-inline constexpr DWORD CREATE_ALWAYS = 2;
-inline constexpr DWORD OPEN_EXISTING = 3;
+inline constexpr win::DWORD FILE_ATTRIBUTE_NORMAL = 0x80;
 
-inline constexpr DWORD FILE_ATTRIBUTE_NORMAL = 0x80;
-
-inline constexpr DWORD FILE_BEGIN = 0;
-inline constexpr DWORD FILE_CURRENT = 1;
-inline constexpr DWORD FILE_END = 2;
-inline constexpr DWORD INVALID_SET_FILE_POINTER = 0xFFFFFFFF;
-inline constexpr DWORD INVALID_FILE_SIZE = 0xFFFFFFFF;
+inline constexpr win::DWORD FILE_BEGIN = 0;
+inline constexpr win::DWORD FILE_CURRENT = 1;
+inline constexpr win::DWORD FILE_END = 2;
+inline constexpr win::DWORD INVALID_SET_FILE_POINTER = 0xFFFFFFFF;
+inline constexpr win::DWORD INVALID_FILE_SIZE = 0xFFFFFFFF;
 
 // UnlockFile of a range that this handle does not hold.
-inline constexpr DWORD ERROR_NOT_LOCKED = 158;
+inline constexpr win::DWORD ERROR_NOT_LOCKED = 158;
+
+namespace win {
 
 struct SECURITY_ATTRIBUTES;
 struct OVERLAPPED;
@@ -58,3 +62,5 @@ DWORD GetTickCount();
 void Sleep(DWORD dwMilliseconds);
 
 }  // namespace win
+
+#endif  // _WIN32

@@ -10,16 +10,22 @@
 // display or XTest nothing is sent.
 #pragma once
 
+#ifdef _WIN32
+#include "platform/win32/WinKeyboard.h"
+#else
+
 #include "platform/WinTypes.h"
 
+inline constexpr win::BYTE VK_RETURN = 0x0D;
+inline constexpr win::BYTE VK_SHIFT = 0x10;
+inline constexpr win::BYTE VK_OEM_3 = 0xC0;
+
+inline constexpr win::DWORD KEYEVENTF_KEYUP = 0x2;
+
 namespace win {
-
-inline constexpr BYTE VK_RETURN = 0x0D;
-inline constexpr BYTE VK_SHIFT = 0x10;
-inline constexpr BYTE VK_OEM_3 = 0xC0;
-
-inline constexpr DWORD KEYEVENTF_KEYUP = 0x2;
 
 void keybd_event(BYTE bVk, BYTE bScan, DWORD dwFlags, ULONG_PTR dwExtraInfo);
 
 }  // namespace win
+
+#endif  // _WIN32

@@ -6,13 +6,18 @@
 // here); they fail with ERROR_INVALID_HANDLE.
 #pragma once
 
+#ifdef _WIN32
+#include "platform/win32/WinModule.h"
+#else
+
 #include "platform/WinTypes.h"
 
 #include <climits>
 
+inline constexpr win::DWORD MAX_PATH = 260;
+
 namespace win {
 
-inline constexpr DWORD MAX_PATH = 260;
 // The longest path the file system here takes, terminator included: a
 // buffer of MAX_PATH would cut a longer one, where Windows' file system
 // itself stops at MAX_PATH.
@@ -24,3 +29,5 @@ DWORD GetModuleFileNameA(HMODULE hModule, LPSTR lpFilename, DWORD nSize);
 BOOL SetCurrentDirectoryA(LPCSTR lpPathName);
 
 }  // namespace win
+
+#endif  // _WIN32

@@ -17,14 +17,18 @@
 // the normal class (8) and th32ModuleID 0, as on Windows since XP.
 #pragma once
 
+#ifdef _WIN32
+#include "platform/win32/WinProcess.h"
+#else
+
 #include "platform/WinModule.h"
 #include "platform/WinTypes.h"
 
-namespace win {
+inline constexpr win::DWORD TH32CS_SNAPPROCESS = 0x2;
+inline constexpr win::DWORD PROCESS_QUERY_INFORMATION = 0x400;
+inline constexpr win::DWORD PROCESS_VM_READ = 0x10;
 
-inline constexpr DWORD TH32CS_SNAPPROCESS = 0x2;
-inline constexpr DWORD PROCESS_QUERY_INFORMATION = 0x400;
-inline constexpr DWORD PROCESS_VM_READ = 0x10;
+namespace win {
 
 inline constexpr const char* kSystemDirectory = "/usr/lib";
 
@@ -65,3 +69,5 @@ UINT GetSystemDirectoryA(LPSTR lpBuffer, UINT uSize);
 DWORD GetCurrentProcessId();
 
 }  // namespace win
+
+#endif  // _WIN32

@@ -11,6 +11,10 @@
 // ANSI text would on Windows.
 #pragma once
 
+#ifdef _WIN32
+#include "platform/win32/WinWindow.h"
+#else
+
 #include "platform/WinTypes.h"
 
 namespace win {
@@ -42,3 +46,5 @@ HWND SetActiveWindow(HWND hWnd);
 BOOL SetForegroundWindow(HWND hWnd);
 
 }  // namespace win
+
+#endif  // _WIN32

@@ -31,17 +31,16 @@ win::HRESULT CreateInstance(const win::CLSID& classId, win::DWORD context, void*
 
 AutomationObject CreateAutomationObject(const Text& progId) {
   win::CLSID classId{};
-  if (win::FAILED(win::CLSIDFromProgID(WideTextOf(progId).c_str(), &classId))) return nullptr;
+  if (FAILED(win::CLSIDFromProgID(WideTextOf(progId).c_str(), &classId))) return nullptr;
   void* object = nullptr;
-  win::HRESULT created = CreateInstance(classId, win::CLSCTX_ALL, &object);
+  win::HRESULT created = CreateInstance(classId, CLSCTX_ALL, &object);
   // Older systems refuse the remote-server context.
-  if (created == win::E_INVALIDARG) {
-    created = CreateInstance(classId, win::CLSCTX_INPROC_SERVER | win::CLSCTX_INPROC_HANDLER | win::CLSCTX_LOCAL_SERVER,
-                             &object);
+  if (created == E_INVALIDARG) {
+    created = CreateInstance(classId, CLSCTX_INPROC_SERVER | CLSCTX_INPROC_HANDLER | CLSCTX_LOCAL_SERVER, &object);
   }
-  if (win::FAILED(created) || object == nullptr) return nullptr;
+  if (FAILED(created) || object == nullptr) return nullptr;
   auto* dispatch = static_cast<win::IDispatch*>(object);
-  if (win::FAILED(win::OleRun(dispatch))) {
+  if (FAILED(win::OleRun(dispatch))) {
     dispatch->Release();
     return nullptr;
   }
@@ -53,11 +52,10 @@ void InvokeAutomationMethod(AutomationObject object, const Text& name, const Tex
   std::wstring wideName = WideTextOf(name);
   win::LPOLESTR names[] = {wideName.data()};
   win::DISPID member = 0;
-  if (win::FAILED(object->GetIDsOfNames(win::IID_NULL, names, 1, win::LOCALE_USER_DEFAULT, &member))) return;
-  win::VARIANTARG text{win::VT_BSTR, win::SysAllocString(WideTextOf(argument).c_str())};
+  if (FAILED(object->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &member))) return;
+  win::VARIANTARG text{VT_BSTR, win::SysAllocString(WideTextOf(argument).c_str())};
   win::DISPPARAMS arguments{&text, nullptr, 1, 0};
-  object->Invoke(member, win::IID_NULL, win::LOCALE_USER_DEFAULT, win::DISPATCH_METHOD, &arguments, nullptr, nullptr,
-                 nullptr);
+  object->Invoke(member, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &arguments, nullptr, nullptr, nullptr);
   win::SysFreeString(text.bstrVal);
 }
 

@@ -5,13 +5,13 @@
 bool WriteFileBytes(const Text& path, const Text& bytes) {
   if (path.empty()) return false;
   constexpr win::DWORD kShareWithNoOne = 0;
-  const win::HANDLE file = win::CreateFileA(path.c_str(), win::GENERIC_WRITE, kShareWithNoOne, nullptr,
-                                            win::CREATE_ALWAYS, win::FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == win::INVALID_HANDLE_VALUE) return false;
+  const win::HANDLE file = win::CreateFileA(path.c_str(), GENERIC_WRITE, kShareWithNoOne, nullptr, CREATE_ALWAYS,
+                                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
   win::DWORD written = 0;
   const bool wrote =
-      win::WriteFile(file, bytes.data(), static_cast<win::DWORD>(bytes.size()), &written, nullptr) != win::FALSE &&
+      win::WriteFile(file, bytes.data(), static_cast<win::DWORD>(bytes.size()), &written, nullptr) != FALSE &&
       written == bytes.size();
-  const bool closed = win::CloseHandle(file) != win::FALSE;
+  const bool closed = win::CloseHandle(file) != FALSE;
   return wrote && closed;
 }

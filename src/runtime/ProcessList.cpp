@@ -9,8 +9,8 @@ namespace {
 
 ProcessList ReadProcessSnapshot() {
   ProcessList list;
-  const win::HANDLE snapshot = win::CreateToolhelp32Snapshot(win::TH32CS_SNAPPROCESS, 0);
-  if (snapshot == win::INVALID_HANDLE_VALUE) return list;
+  const win::HANDLE snapshot = win::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+  if (snapshot == INVALID_HANDLE_VALUE) return list;
   win::PROCESSENTRY32 entry{};
   entry.dwSize = sizeof entry;
   for (win::BOOL more = win::Process32First(snapshot, &entry); more; more = win::Process32Next(snapshot, &entry)) {

@@ -35,7 +35,7 @@ class RecordingDesktop final : public ConsoleDesktop {
   }
   win::BOOL SetForegroundWindow(win::HWND window) override {
     steps.push_back("foreground " + Handle(window));
-    return win::TRUE;
+    return TRUE;
   }
   void KeyEvent(int virtualKey, bool keyUp) override {
     steps.push_back(std::string(keyUp ? "release " : "press ") + KeyName(virtualKey));
@@ -46,8 +46,8 @@ class RecordingDesktop final : public ConsoleDesktop {
  private:
   static std::string KeyName(int virtualKey) {
     switch (virtualKey) {
-      case win::VK_OEM_3: return "console";
-      case win::VK_RETURN: return "enter";
+      case VK_OEM_3: return "console";
+      case VK_RETURN: return "enter";
       default: return std::to_string(virtualKey);
     }
   }

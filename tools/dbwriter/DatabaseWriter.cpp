@@ -85,10 +85,9 @@ class WholeFileLock {
       return;
     }
     const std::string name = win::FileSystemToAnsi(path.string());
-    handle_ = win::CreateFileA(name.c_str(), win::GENERIC_READ | win::GENERIC_WRITE,
-                               win::FILE_SHARE_READ | win::FILE_SHARE_WRITE, nullptr, win::OPEN_EXISTING,
-                               win::FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle_ == win::INVALID_HANDLE_VALUE) return;
+    handle_ = win::CreateFileA(name.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle_ == INVALID_HANDLE_VALUE) return;
     const win::DWORD start = win::GetTickCount();
     while (!(taken_ = win::LockFile(handle_, 0, 0, kWholeFileLockLength, 0) != 0) &&
            win::GetTickCount() - start < kReaderLockWait) {
@@ -96,7 +95,7 @@ class WholeFileLock {
     }
   }
   ~WholeFileLock() {
-    if (handle_ != win::INVALID_HANDLE_VALUE) win::CloseHandle(handle_);  // and its lock with it
+    if (handle_ != INVALID_HANDLE_VALUE) win::CloseHandle(handle_);  // and its lock with it
   }
   WholeFileLock(const WholeFileLock&) = delete;
   WholeFileLock& operator=(const WholeFileLock&) = delete;
@@ -104,7 +103,7 @@ class WholeFileLock {
   bool Taken() const { return taken_; }
 
  private:
-  win::HANDLE handle_ = win::INVALID_HANDLE_VALUE;
+  win::HANDLE handle_ = INVALID_HANDLE_VALUE;
   bool taken_ = false;
 };
 

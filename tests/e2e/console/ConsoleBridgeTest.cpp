@@ -306,10 +306,10 @@ void ConsoleBridgeTest::escapedCharactersArriveAsThemselves() {
   ::SetForegroundWindow(win::FindWindowExA(nullptr, nullptr, "Fallout4", "Fallout4"));
   const Text original = "a+b^c%d~e{x}(y)[z]";
 
-  PressKey(win::VK_OEM_3, 0);  // a full stroke opens the console
+  PressKey(VK_OEM_3, 0);  // a full stroke opens the console
   Text typed = original;
   SendKeysText(typed);
-  PressKey(win::VK_RETURN, 3);
+  PressKey(VK_RETURN, 3);
 
   QVERIFY(game.WaitForLine("console ran " + QString::fromStdString(original)));
 }

@@ -43,7 +43,7 @@ bool WriteSparse(const dbwriter::DatabaseSpec& spec, std::int64_t length, const 
 
 bool WriteAt(const std::string& path, std::int64_t position, const Text& bytes) {
   CipherFile file(Password());
-  return file.Open(path, win::GENERIC_READ | win::GENERIC_WRITE, win::FILE_SHARE_READ | win::FILE_SHARE_WRITE) &&
+  return file.Open(path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE) &&
          file.WriteAt(position, bytes.data(), static_cast<std::uint32_t>(bytes.size()));
 }
 

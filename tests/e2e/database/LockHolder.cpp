@@ -15,10 +15,9 @@ int main(int argc, char** argv) {
   }
   const auto offset = static_cast<win::DWORD>(std::stoul(argv[2]));
   const auto length = static_cast<win::DWORD>(std::stoul(argv[3]));
-  win::HANDLE file =
-      win::CreateFileA(argv[1], win::GENERIC_READ | win::GENERIC_WRITE, win::FILE_SHARE_READ | win::FILE_SHARE_WRITE,
-                       nullptr, win::OPEN_EXISTING, 0, nullptr);
-  if (file == win::INVALID_HANDLE_VALUE || !win::LockFile(file, offset, 0, length, 0)) {
+  win::HANDLE file = win::CreateFileA(argv[1], GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                      nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE || !win::LockFile(file, offset, 0, length, 0)) {
     std::printf("refused\n");
     return 1;
   }

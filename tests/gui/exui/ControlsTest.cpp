@@ -56,8 +56,8 @@ class ControlsTest : public QObject {
 };
 
 void ControlsTest::fontValueKeepsItsEightParts() {
-  const exui::FontValue font = exui_shengchengziti_qitamingling(Gbk("微软雅黑"), 18, exui::kStyleBold, 254, 7,
-                                                                exui::PackShadowOffset(1, 1), exui::RGB(0, 0, 0), 185);
+  const exui::FontValue font = exui_shengchengziti_qitamingling(
+      Gbk("微软雅黑"), 18, exui::kStyleBold, 254, 7, exui::PackShadowOffset(1, 1), exui::RgbColour(0, 0, 0), 185);
   QCOMPARE(font.face, Gbk("微软雅黑"));
   QCOMPARE(font.size, 18);
   QCOMPARE(font.style, exui::kStyleBold);
@@ -91,8 +91,8 @@ void ControlsTest::shadowOffsetPacksXLowYHigh() {
 }
 
 void ControlsTest::colourValuesAreWindowsOrder() {
-  QCOMPARE(exui::RGB(43, 249, 38), 0x0026F92Bu);
-  QCOMPARE(exui::ToQColor(exui::RGB(43, 249, 38), 185), QColor(43, 249, 38, 185));
+  QCOMPARE(exui::RgbColour(43, 249, 38), 0x0026F92Bu);
+  QCOMPARE(exui::ToQColor(exui::RgbColour(43, 249, 38), 185), QColor(43, 249, 38, 185));
 }
 
 void ControlsTest::shadowIsDrawnBehindTheTextAtItsOffset_data() {
@@ -114,13 +114,15 @@ void ControlsTest::shadowIsDrawnBehindTheTextAtItsOffset() {
 
   const QRgb textColour = qRgb(43, 249, 38);
   const QRgb shadowColour = qRgb(0, 0, 255);
-  exui::FontValue font = exui_shengchengziti_qitamingling(Gbk("微软雅黑"), 24, exui::kStyleRegular, 255, mode,
-                                                          exui::PackShadowOffset(dx, dy), exui::RGB(0, 0, 255), 255);
+  exui::FontValue font =
+      exui_shengchengziti_qitamingling(Gbk("微软雅黑"), 24, exui::kStyleRegular, 255, mode,
+                                       exui::PackShadowOffset(dx, dy), exui::RgbColour(0, 0, 255), 255);
   QImage image(80, 60, QImage::Format_RGB32);
   image.fill(Qt::white);
   {
     QPainter painter(&image);
-    exui::DrawFontText(painter, image.rect(), Qt::AlignCenter, QString::fromUtf8("█"), font, exui::RGB(43, 249, 38));
+    exui::DrawFontText(painter, image.rect(), Qt::AlignCenter, QString::fromUtf8("█"), font,
+                       exui::RgbColour(43, 249, 38));
   }
   const QRect text = PixelsOf(image, textColour);
   const QRect shadow = PixelsOf(image, shadowColour);

@@ -31,13 +31,13 @@ constexpr int kListHeight = 315;
 
 exui::FontValue CellFont() {
   return exui_shengchengziti_qitamingling(Gbk("微软雅黑"), 16, exui::kStyleRegular, 255, 7,
-                                          exui::PackShadowOffset(1, 1), exui::RGB(0, 0, 0), 255);
+                                          exui::PackShadowOffset(1, 1), exui::RgbColour(0, 0, 0), 255);
 }
 
 void AddColumns(SuperlistboxEx& list) {
   for (const ColumnSpec& column : kColumns)
     exui_charulie_SuperlistboxEx(&list, exui::kAppend, column.width, Gbk(column.title), CellFont(),
-                                 exui::RGB(43, 249, 38));
+                                 exui::RgbColour(43, 249, 38));
 }
 
 // Rows whose first cell is "r<row>", appended as a catalogue load does.

@@ -19,8 +19,8 @@ const win::DWORD kThisProcess = win::GetCurrentProcessId();
 Text SystemPathOf(const Text& fileName) { return Text(win::kSystemDirectory) + "/" + fileName; }
 
 Text OwnExecutablePath() {
-  char path[win::MAX_PATH] = {};
-  win::GetModuleFileNameA(nullptr, path, win::MAX_PATH);
+  char path[MAX_PATH] = {};
+  win::GetModuleFileNameA(nullptr, path, MAX_PATH);
   return path;
 }
 

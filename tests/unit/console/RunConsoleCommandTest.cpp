@@ -158,7 +158,7 @@ TEST_P(PressKinds, PressReleaseOrAFullStrokeWithEventsBetween) {
   RecordingDesktop desktop;
   ScreenHooks previous =
       InstallScreenHooks({nullptr, [&desktop] { desktop.steps.push_back("dispatch events"); }, nullptr});
-  PressKey(win::VK_RETURN, GetParam().pressKind);
+  PressKey(VK_RETURN, GetParam().pressKind);
   InstallScreenHooks(std::move(previous));
   EXPECT_EQ(desktop.steps, GetParam().steps);
 }

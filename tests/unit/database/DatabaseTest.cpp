@@ -128,10 +128,7 @@ TEST_F(ReadTest, TextsKeepBlanksAndEndAtTheFirstNul) {
   spec.password = kPassword;
   spec.fields = {{"Name", FieldType::Text, 6}};
   const std::pair<Text, Text> cases[] = {
-      {"abcdef", "abcdef"},
-      {std::string("\0bcdef", 6), ""},
-      {" a  ", " a  "},
-      {std::string("ab\0de", 5), "ab"},
+      {"abcdef", "abcdef"},       {std::string("\0bcdef", 6), ""}, {" a  ", " a  "}, {std::string("ab\0de", 5), "ab"},
       {Gbk("物品"), Gbk("物品")},  // GBK bytes as stored
   };
   for (const auto& [stored, read] : cases) spec.records.push_back({{stored}});
@@ -185,8 +182,8 @@ TEST_F(ReadTest, ClosingByNameKeepsOrDropsTheCurrentDatabase) {
 TEST_F(ReadTest, ARecordLockedByAnotherHandleReadsEmpty) {
   const DatabaseSpec spec = CatalogueLikeSpec(kPassword, 3);
   Open(spec);
-  win::HANDLE other = win::CreateFileA(PathOf("db.esm").c_str(), win::GENERIC_READ | win::GENERIC_WRITE, 3, nullptr,
-                                       win::OPEN_EXISTING, 0, nullptr);
+  win::HANDLE other =
+      win::CreateFileA(PathOf("db.esm").c_str(), GENERIC_READ | GENERIC_WRITE, 3, nullptr, OPEN_EXISTING, 0, nullptr);
   const auto second = static_cast<win::DWORD>(dbwriter::DataStart(spec) + dbwriter::RecordSizeOf(spec));
   ASSERT_TRUE(win::LockFile(other, second, 0, 1, 0));
   const std::pair<Text, int> expected[] = {{"1", result::kOk}, {"", result::kLockViolation}, {"3", result::kOk}};

@@ -27,9 +27,9 @@ class OpenTest : public DatabaseTest {
  protected:
   // The file can be locked whole by a handle of its own: nothing holds it.
   bool NothingHolds(const Text& path) {
-    win::HANDLE file = win::CreateFileA(path.c_str(), win::GENERIC_READ | win::GENERIC_WRITE, 0, nullptr,
-                                        win::OPEN_EXISTING, 0, nullptr);
-    const bool free = file != win::INVALID_HANDLE_VALUE && win::LockFile(file, 0, 0, 2147483647, 0);
+    win::HANDLE file =
+        win::CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    const bool free = file != INVALID_HANDLE_VALUE && win::LockFile(file, 0, 0, 2147483647, 0);
     win::CloseHandle(file);
     return free;
   }

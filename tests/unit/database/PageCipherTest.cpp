@@ -154,7 +154,7 @@ TEST_F(CipherFileTest, ReadsDecipherAndWritesEncipherACopy) {
   const Text path = PathOf("cipher.bin");
   WriteBytes(path, std::string(10000, '\0'));
   CipherFile file("abc");
-  ASSERT_TRUE(file.Open(path, win::GENERIC_READ | win::GENERIC_WRITE, 0));
+  ASSERT_TRUE(file.Open(path, GENERIC_READ | GENERIC_WRITE, 0));
 
   // Reading zeros gives the keystream itself.
   std::uint8_t bytes[4] = {};

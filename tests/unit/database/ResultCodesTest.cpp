@@ -38,11 +38,11 @@ TEST(DatabaseErrorText, GivesEachTextByteForByte) {
 
 TEST(FileErrorCode, SortsSystemErrorsIntoKinds) {
   const std::pair<win::DWORD, int> cases[] = {
-      {win::ERROR_FILE_NOT_FOUND, -3},    {win::ERROR_PATH_NOT_FOUND, -4},     {win::ERROR_TOO_MANY_OPEN_FILES, -5},
-      {win::ERROR_ACCESS_DENIED, -6},     {win::ERROR_INVALID_HANDLE, -7},     {win::ERROR_NEGATIVE_SEEK, -10},
-      {win::ERROR_READ_FAULT, -11},       {win::ERROR_SHARING_VIOLATION, -12}, {win::ERROR_LOCK_VIOLATION, -13},
-      {win::ERROR_DISK_FULL, -14},        {win::ERROR_HANDLE_EOF, -15},        {win::ERROR_NOT_LOCKED, -1},
-      {win::ERROR_INVALID_PARAMETER, -1},
+      {ERROR_FILE_NOT_FOUND, -3},    {ERROR_PATH_NOT_FOUND, -4},     {ERROR_TOO_MANY_OPEN_FILES, -5},
+      {ERROR_ACCESS_DENIED, -6},     {ERROR_INVALID_HANDLE, -7},     {ERROR_NEGATIVE_SEEK, -10},
+      {ERROR_READ_FAULT, -11},       {ERROR_SHARING_VIOLATION, -12}, {ERROR_LOCK_VIOLATION, -13},
+      {ERROR_DISK_FULL, -14},        {ERROR_HANDLE_EOF, -15},        {ERROR_NOT_LOCKED, -1},
+      {ERROR_INVALID_PARAMETER, -1},
   };
   for (const auto& [error, code] : cases) EXPECT_EQ(FileErrorCode(error), code) << error;
 }

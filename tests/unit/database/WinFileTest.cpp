@@ -10,40 +10,40 @@ namespace {
 
 class WinFileTest : public DatabaseTest {
  protected:
-  win::HANDLE Open(const Text& path, win::DWORD access, win::DWORD disposition = win::OPEN_EXISTING) {
-    return win::CreateFileA(path.c_str(), access, win::FILE_SHARE_READ | win::FILE_SHARE_WRITE, nullptr, disposition,
-                            win::FILE_ATTRIBUTE_NORMAL, nullptr);
+  win::HANDLE Open(const Text& path, win::DWORD access, win::DWORD disposition = OPEN_EXISTING) {
+    return win::CreateFileA(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, disposition,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
   }
-  static constexpr win::DWORD kReadWrite = win::GENERIC_READ | win::GENERIC_WRITE;
+  static constexpr win::DWORD kReadWrite = GENERIC_READ | GENERIC_WRITE;
 };
 
 TEST_F(WinFileTest, OpeningExistingFilesReportsWindowsErrors) {
   WriteBytes(PathOf("present"), "x");
   std::filesystem::create_directory(PathOf("folder"));
   const std::pair<Text, win::DWORD> cases[] = {
-      {PathOf("missing"), win::ERROR_FILE_NOT_FOUND},      {PathOf("no-folder/file"), win::ERROR_PATH_NOT_FOUND},
-      {PathOf("present/file"), win::ERROR_PATH_NOT_FOUND},  // a file used as a folder
-      {PathOf("folder"), win::ERROR_ACCESS_DENIED},        {"", win::ERROR_PATH_NOT_FOUND},
+      {PathOf("missing"), ERROR_FILE_NOT_FOUND},      {PathOf("no-folder/file"), ERROR_PATH_NOT_FOUND},
+      {PathOf("present/file"), ERROR_PATH_NOT_FOUND},  // a file used as a folder
+      {PathOf("folder"), ERROR_ACCESS_DENIED},        {"", ERROR_PATH_NOT_FOUND},
   };
   for (const auto& [path, error] : cases) {
-    EXPECT_EQ(Open(path, win::GENERIC_READ), win::INVALID_HANDLE_VALUE) << path;
+    EXPECT_EQ(Open(path, GENERIC_READ), INVALID_HANDLE_VALUE) << path;
     EXPECT_EQ(win::GetLastError(), error) << path;
   }
 }
 
 TEST_F(WinFileTest, CreateAlwaysCreatesOrTruncates) {
   const Text path = PathOf("made");
-  win::HANDLE file = Open(path, win::GENERIC_WRITE, win::CREATE_ALWAYS);
-  ASSERT_NE(file, win::INVALID_HANDLE_VALUE);
-  EXPECT_EQ(win::GetLastError(), win::ERROR_SUCCESS);
+  win::HANDLE file = Open(path, GENERIC_WRITE, CREATE_ALWAYS);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  EXPECT_EQ(win::GetLastError(), ERROR_SUCCESS);
   win::DWORD written = 0;
   ASSERT_TRUE(win::WriteFile(file, "hello", 5, &written, nullptr));
   win::CloseHandle(file);
   EXPECT_EQ(ReadBytes(path), "hello");
 
-  file = Open(path, win::GENERIC_WRITE, win::CREATE_ALWAYS);
-  ASSERT_NE(file, win::INVALID_HANDLE_VALUE);
-  EXPECT_EQ(win::GetLastError(), win::ERROR_ALREADY_EXISTS);
+  file = Open(path, GENERIC_WRITE, CREATE_ALWAYS);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  EXPECT_EQ(win::GetLastError(), ERROR_ALREADY_EXISTS);
   win::CloseHandle(file);
   EXPECT_EQ(ReadBytes(path), "");
 }
@@ -52,24 +52,24 @@ TEST_F(WinFileTest, ReadsWritesSeeksAndCutsAtTheFilePointer) {
   const Text path = PathOf("data");
   WriteBytes(path, "0123456789");
   win::HANDLE file = Open(path, kReadWrite);
-  ASSERT_NE(file, win::INVALID_HANDLE_VALUE);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
 
   char bytes[16] = {};
   win::DWORD got = 0;
-  EXPECT_EQ(win::SetFilePointer(file, 3, nullptr, win::FILE_BEGIN), 3u);
+  EXPECT_EQ(win::SetFilePointer(file, 3, nullptr, FILE_BEGIN), 3u);
   ASSERT_TRUE(win::ReadFile(file, bytes, 4, &got, nullptr));
   EXPECT_EQ(std::string(bytes, got), "3456");
-  EXPECT_EQ(win::SetFilePointer(file, 0, nullptr, win::FILE_CURRENT), 7u);
+  EXPECT_EQ(win::SetFilePointer(file, 0, nullptr, FILE_CURRENT), 7u);
   // Past the end: success with nothing read, as on Windows.
-  EXPECT_EQ(win::SetFilePointer(file, 5, nullptr, win::FILE_END), 15u);
+  EXPECT_EQ(win::SetFilePointer(file, 5, nullptr, FILE_END), 15u);
   ASSERT_TRUE(win::ReadFile(file, bytes, 4, &got, nullptr));
   EXPECT_EQ(got, 0u);
   // Before the start: refused, the pointer unchanged.
-  EXPECT_EQ(win::SetFilePointer(file, -20, nullptr, win::FILE_END), win::INVALID_SET_FILE_POINTER);
-  EXPECT_EQ(win::GetLastError(), win::ERROR_NEGATIVE_SEEK);
-  EXPECT_EQ(win::SetFilePointer(file, 0, nullptr, win::FILE_CURRENT), 15u);
+  EXPECT_EQ(win::SetFilePointer(file, -20, nullptr, FILE_END), INVALID_SET_FILE_POINTER);
+  EXPECT_EQ(win::GetLastError(), ERROR_NEGATIVE_SEEK);
+  EXPECT_EQ(win::SetFilePointer(file, 0, nullptr, FILE_CURRENT), 15u);
 
-  EXPECT_EQ(win::SetFilePointer(file, 6, nullptr, win::FILE_BEGIN), 6u);
+  EXPECT_EQ(win::SetFilePointer(file, 6, nullptr, FILE_BEGIN), 6u);
   ASSERT_TRUE(win::SetEndOfFile(file));
   win::DWORD high = 1;
   EXPECT_EQ(win::GetFileSize(file, &high), 6u);
@@ -81,19 +81,19 @@ TEST_F(WinFileTest, ReadsWritesSeeksAndCutsAtTheFilePointer) {
 TEST_F(WinFileTest, AccessIsEnforcedPerHandle) {
   const Text path = PathOf("data");
   WriteBytes(path, "abc");
-  win::HANDLE reader = Open(path, win::GENERIC_READ);
+  win::HANDLE reader = Open(path, GENERIC_READ);
   win::DWORD count = 0;
   EXPECT_FALSE(win::WriteFile(reader, "x", 1, &count, nullptr));
-  EXPECT_EQ(win::GetLastError(), win::ERROR_ACCESS_DENIED);
+  EXPECT_EQ(win::GetLastError(), ERROR_ACCESS_DENIED);
   EXPECT_FALSE(win::SetEndOfFile(reader));
   win::CloseHandle(reader);
-  win::HANDLE writer = Open(path, win::GENERIC_WRITE);
+  win::HANDLE writer = Open(path, GENERIC_WRITE);
   char byte = 0;
   EXPECT_FALSE(win::ReadFile(writer, &byte, 1, &count, nullptr));
-  EXPECT_EQ(win::GetLastError(), win::ERROR_ACCESS_DENIED);
+  EXPECT_EQ(win::GetLastError(), ERROR_ACCESS_DENIED);
   win::CloseHandle(writer);
-  EXPECT_FALSE(win::CloseHandle(win::INVALID_HANDLE_VALUE));
-  EXPECT_EQ(win::GetLastError(), win::ERROR_INVALID_HANDLE);
+  EXPECT_FALSE(win::CloseHandle(INVALID_HANDLE_VALUE));
+  EXPECT_EQ(win::GetLastError(), ERROR_INVALID_HANDLE);
 }
 
 TEST_F(WinFileTest, LocksBehaveAsWindowsByteRangeLocks) {
@@ -105,15 +105,15 @@ TEST_F(WinFileTest, LocksBehaveAsWindowsByteRangeLocks) {
   ASSERT_TRUE(win::LockFile(first, 10, 0, 1, 0));
   // Another handle of the same process is kept out, as on Windows.
   EXPECT_FALSE(win::LockFile(second, 10, 0, 1, 0));
-  EXPECT_EQ(win::GetLastError(), win::ERROR_LOCK_VIOLATION);
+  EXPECT_EQ(win::GetLastError(), ERROR_LOCK_VIOLATION);
   EXPECT_FALSE(win::LockFile(second, 0, 0, 2147483647, 0));
   EXPECT_TRUE(win::LockFile(second, 11, 0, 1, 0));  // the next byte is free
   // The same handle cannot lock an overlapping range twice.
   EXPECT_FALSE(win::LockFile(first, 10, 0, 1, 0));
-  EXPECT_EQ(win::GetLastError(), win::ERROR_LOCK_VIOLATION);
+  EXPECT_EQ(win::GetLastError(), ERROR_LOCK_VIOLATION);
   // Unlocking needs the exact range held by this handle.
   EXPECT_FALSE(win::UnlockFile(first, 11, 0, 1, 0));
-  EXPECT_EQ(win::GetLastError(), win::ERROR_NOT_LOCKED);
+  EXPECT_EQ(win::GetLastError(), ERROR_NOT_LOCKED);
   EXPECT_TRUE(win::UnlockFile(first, 10, 0, 1, 0));
   EXPECT_TRUE(win::LockFile(second, 10, 0, 1, 0));
   // Closing a handle releases its locks.

@@ -61,8 +61,8 @@ TEST(AnsiFileNames, CreateFileAMakesTheUtf8NameAndGetFullPathNameAGivesGbk) {
 
   // 说明.txt in GBK, relative to the current directory.
   const char* name = "\xCB\xB5\xC3\xF7.txt";
-  win::HANDLE file = win::CreateFileA(name, win::GENERIC_WRITE, 0, nullptr, win::CREATE_ALWAYS, 0, nullptr);
-  ASSERT_NE(file, win::INVALID_HANDLE_VALUE);
+  win::HANDLE file = win::CreateFileA(name, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
   win::CloseHandle(file);
   EXPECT_TRUE(std::filesystem::exists(chinese / "说明.txt"));
 

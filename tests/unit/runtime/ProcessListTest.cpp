@@ -20,26 +20,26 @@ TEST(ProcessList, ListsEveryProcessInAscendingIdWithItsExecutableName) {
     return entry.processId == win::GetCurrentProcessId();
   });
   ASSERT_NE(self, list.end());
-  char path[win::MAX_PATH] = {};
-  win::GetModuleFileNameA(nullptr, path, win::MAX_PATH);
+  char path[MAX_PATH] = {};
+  win::GetModuleFileNameA(nullptr, path, MAX_PATH);
   const Text ownPath = path;
   EXPECT_EQ(self->exeFile, ownPath.substr(ownPath.rfind('/') + 1));
   EXPECT_GE(self->threadCount, 1u);
 }
 
 TEST(ProcessSnapshot, RefusesAnEntryOfTheWrongSize) {
-  const win::HANDLE snapshot = win::CreateToolhelp32Snapshot(win::TH32CS_SNAPPROCESS, 0);
-  ASSERT_NE(snapshot, win::INVALID_HANDLE_VALUE);
+  const win::HANDLE snapshot = win::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+  ASSERT_NE(snapshot, INVALID_HANDLE_VALUE);
   win::PROCESSENTRY32 entry{};
   entry.dwSize = sizeof entry - 1;
-  EXPECT_EQ(win::Process32First(snapshot, &entry), win::FALSE);
-  EXPECT_EQ(win::GetLastError(), win::ERROR_BAD_LENGTH);
-  EXPECT_NE(win::CloseHandle(snapshot), win::FALSE);
+  EXPECT_EQ(win::Process32First(snapshot, &entry), FALSE);
+  EXPECT_EQ(win::GetLastError(), ERROR_BAD_LENGTH);
+  EXPECT_NE(win::CloseHandle(snapshot), FALSE);
 }
 
 TEST(OpenProcess, FailsForAProcessThatDoesNotExist) {
-  EXPECT_EQ(win::OpenProcess(win::PROCESS_QUERY_INFORMATION | win::PROCESS_VM_READ, win::FALSE, 0x7FFFFFF0), nullptr);
-  EXPECT_EQ(win::GetLastError(), win::ERROR_INVALID_PARAMETER);
+  EXPECT_EQ(win::OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, 0x7FFFFFF0), nullptr);
+  EXPECT_EQ(win::GetLastError(), ERROR_INVALID_PARAMETER);
 }
 
 }  // namespace
