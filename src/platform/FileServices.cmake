@@ -1,5 +1,6 @@
 add_library(karvenlo_platform_files STATIC
   AnsiCodePage.cpp
+  GbkCodec.cpp
   LastError.cpp
   WinModule.cpp
   WinError.cpp
