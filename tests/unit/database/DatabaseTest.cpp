@@ -3,6 +3,7 @@
 #include "DatabaseFixture.h"
 #include "database/ResultCodes.h"
 #include "platform/WinFile.h"
+#include "tests/support/ExitStatus.h"
 
 #include <gtest/gtest.h>
 
@@ -287,14 +288,14 @@ using ReadDeathTest = ReadTest;
 
 TEST_F(ReadDeathTest, ReadingWithoutADatabaseOrFieldEndsTheProgram) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(ReadField("Name"), ::testing::ExitedWithCode(255), "");
+  EXPECT_EXIT(ReadField("Name"), ExitedWithMinusOne(), "");
   Open(CatalogueLikeSpec(kPassword, 0));
   // Even without records, a missing field ends the program.
-  EXPECT_EXIT(ReadField("Missing"), ::testing::ExitedWithCode(255), "");
-  EXPECT_EXIT(ReadField(0), ::testing::ExitedWithCode(255), "");
-  EXPECT_EXIT(ReadField(4), ::testing::ExitedWithCode(255), "");
+  EXPECT_EXIT(ReadField("Missing"), ExitedWithMinusOne(), "");
+  EXPECT_EXIT(ReadField(0), ExitedWithMinusOne(), "");
+  EXPECT_EXIT(ReadField(4), ExitedWithMinusOne(), "");
   CloseDatabase("");
-  EXPECT_EXIT(ReadField("Name"), ::testing::ExitedWithCode(255), "");
+  EXPECT_EXIT(ReadField("Name"), ExitedWithMinusOne(), "");
 }
 
 }  // namespace

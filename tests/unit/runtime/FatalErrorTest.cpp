@@ -1,5 +1,6 @@
 #include "runtime/FatalError.h"
 
+#include "tests/support/ExitStatus.h"
 #include "tests/support/TestName.h"
 
 #include <gtest/gtest.h>
@@ -45,17 +46,17 @@ std::filesystem::path MarkerFile() {
 }
 
 void WriteMarker() {
-  if (FILE* file = std::fopen(MarkerFile().c_str(), "w")) std::fclose(file);
+  if (FILE* file = std::fopen(MarkerFile().string().c_str(), "w")) std::fclose(file);
 }
 
-TEST(ReportFatalError, EndsWithStatus255WithoutTheShutdownRoutine) {
+TEST(ReportFatalError, EndsWithExitCodeMinusOneWithoutTheShutdownRoutine) {
   std::filesystem::remove(MarkerFile());
   EXPECT_EXIT(
       {
         RegisterShutdownRoutine(WriteMarker);
         ReportFatalError(5, kMismatch);
       },
-      testing::ExitedWithCode(255), "");
+      ExitedWithMinusOne(), "");
   EXPECT_FALSE(std::filesystem::exists(MarkerFile()));
 }
 
