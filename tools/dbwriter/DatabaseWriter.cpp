@@ -102,6 +102,16 @@ class WholeFileLock {
 
   bool Taken() const { return taken_; }
 
+  // Writes the file anew through the locking handle, the one handle that
+  // may write inside the locked range.
+  bool Overwrite(const Text& bytes) {
+    if (handle_ == INVALID_HANDLE_VALUE) return false;
+    win::DWORD written = 0;
+    return win::SetFilePointer(handle_, 0, nullptr, FILE_BEGIN) == 0 &&
+           win::WriteFile(handle_, bytes.data(), static_cast<win::DWORD>(bytes.size()), &written, nullptr) &&
+           written == bytes.size() && win::SetEndOfFile(handle_);
+  }
+
  private:
   win::HANDLE handle_ = INVALID_HANDLE_VALUE;
   bool taken_ = false;
@@ -125,17 +135,25 @@ bool ReplaceFiles(const std::vector<std::pair<std::filesystem::path, Text>>& fil
       return false;
     }
   }
-  const WholeFileLock lock(files.front().first);
+  WholeFileLock lock(files.front().first);
   if (!lock.Taken()) {
     removeWritten();
     return false;
   }
   // The memo file first: a reader that opens the new database file finds
   // its memo file already in place.
-  std::error_code error;
-  for (std::size_t n = files.size(); n-- > 0 && !error;) std::filesystem::rename(written[n], files[n].first, error);
-  if (error) removeWritten();
-  return !error;
+  // Windows renames nothing over a file that is open, this lock's handle
+  // included: there the files are written anew in place while the lock
+  // keeps opens out (a reader already past its open may then see the
+  // change).
+  bool replaced = true;
+  for (std::size_t n = files.size(); n-- > 0 && replaced;) {
+    std::error_code error;
+    std::filesystem::rename(written[n], files[n].first, error);
+    if (error) replaced = n == 0 ? lock.Overwrite(files[n].second) : WriteFile(files[n].first, files[n].second);
+  }
+  removeWritten();
+  return replaced;
 }
 
 }  // namespace

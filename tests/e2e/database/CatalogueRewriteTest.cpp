@@ -44,8 +44,10 @@ TEST(CatalogueRewriteTest, AnOpenDuringARewriteNeverSeesNorCutsAPartialFile) {
   std::atomic<bool> writing = true;
   int writerResult = -1;
   std::thread writer([&] {
-    const std::string loop = "for n in $(seq " + std::to_string(kRewrites) + "); do " + make + " || exit 1; done";
-    writerResult = std::system(loop.c_str());
+    for (int n = 0; n < kRewrites && writerResult == -1; ++n) {
+      if (std::system(make.c_str()) != 0) writerResult = 1;
+    }
+    if (writerResult == -1) writerResult = 0;
     writing = false;
   });
   int opens = 0, failedOpens = 0, shortCounts = 0;

@@ -3,6 +3,7 @@
 #include "database/Database.h"
 #include "database/ResultCodes.h"
 #include "platform/WinFile.h"
+#include "tests/support/Quoted.h"
 #include "tools/dbwriter/DatabaseWriter.h"
 
 #include <gtest/gtest.h>
@@ -24,8 +25,8 @@ class LockHolder {
   LockHolder(const std::string& path, std::int64_t offset, std::int64_t length, const std::string& releaseFile)
       : releaseFile_(releaseFile) {
     std::filesystem::remove(releaseFile_);
-    const std::string command = std::string(DB_LOCK_HOLDER) + " '" + path + "' " + std::to_string(offset) + " " +
-                                std::to_string(length) + " '" + releaseFile_ + "'";
+    const std::string command = std::string(DB_LOCK_HOLDER) + " " + Quoted(path) + " " + std::to_string(offset) + " " +
+                                std::to_string(length) + " " + Quoted(releaseFile_);
     pipe_ = popen(command.c_str(), "r");
     char line[32] = {};
     if (pipe_ != nullptr && std::fgets(line, sizeof line, pipe_) != nullptr) locked_ = std::string(line) == "locked\n";

@@ -20,6 +20,8 @@
 
 namespace {
 
+constexpr const char* kNoSparseFile = "no sparse file of";
+
 Text Password() {
   const char* given = std::getenv("KARVENLO_PROBE_PASSWORD");
   return given != nullptr ? given : "plorkstimb";
@@ -33,11 +35,14 @@ dbwriter::DatabaseSpec NumAndName(std::int32_t nameWidth) {
 }
 
 // The head of the file (header and field table) written plain-sized, then the
-// file made as long as length without writing the rest.
+// file made as long as length without writing the rest. A file system that
+// keeps no holes (NTFS without the sparse flag, Wine's view of any) may
+// refuse the length: that is said on standard output, for the tests.
 bool WriteSparse(const dbwriter::DatabaseSpec& spec, std::int64_t length, const std::string& path) {
   if (!dbwriter::WriteDatabase(spec, path)) return false;
   std::error_code error;
   std::filesystem::resize_file(path, static_cast<std::uintmax_t>(length), error);
+  if (error) std::printf("%s %lld bytes\n", kNoSparseFile, static_cast<long long>(length));
   return !error;
 }
 

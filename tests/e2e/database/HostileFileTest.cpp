@@ -43,6 +43,8 @@ TEST_P(HostileFileTest, LoadsInBoundedMemory) {
   const std::string path = (folder_ / "HOST.esm").string();
   ChildProcess writer(std::string(DB_HOSTILE_FILE) + " " + shape.shape + " " + std::to_string(shape.number) + " " +
                       Quoted(path));
+  const std::string refusal = writer.Finish();
+  if (refusal.rfind("no sparse file of", 0) == 0) GTEST_SKIP() << "this file system keeps " << refusal;
   ASSERT_EQ(writer.ExitCode(), 0);
 
   ChildProcess probe(ProbeCommand(path, kPassword));

@@ -1,6 +1,8 @@
 // Runs the helper processes of these tests and reads what they print.
 #pragma once
 
+#include "tests/support/Quoted.h"
+
 #include <cstdio>
 #include <string>
 
@@ -46,8 +48,6 @@ inline ProbeLoad ParseProbeLoad(const std::string& line) {
               &load.failed, &load.peakKiB);
   return load;
 }
-
-inline std::string Quoted(const std::string& text) { return "'" + text + "'"; }
 
 // A load of path by db_read_probe that reads the fields Num and Name.
 inline std::string ProbeCommand(const std::string& path, const std::string& password) {

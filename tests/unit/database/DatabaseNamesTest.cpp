@@ -1,7 +1,11 @@
 // The alias rule and the paths derived from a database path.
 #include "database/DatabaseNames.h"
 
+#include "platform/PathSeparator.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -50,10 +54,15 @@ TEST(DatabasePaths, ExtensionMemoAndDefaultName) {
       // 0x2E as a trail byte is no dot (a double-byte character is one).
       {"/run/\x81\x2E", "/run/\x81\x2E.EDB", "/run/\x81\x2E.EDT", "\x81\x2E"},
   };
+  // The paths are written with '/' and read with the platform's separator.
+  const auto native = [](Text path) {
+    std::replace(path.begin(), path.end(), '/', win::PATH_SEPARATOR);
+    return path;
+  };
   for (const PathCase& c : cases) {
-    EXPECT_EQ(AddDefaultExtension(c.path), c.withExtension) << c.path;
-    EXPECT_EQ(MemoFilePath(c.withExtension), c.memo) << c.path;
-    EXPECT_EQ(DefaultNameOf(c.withExtension), c.defaultName) << c.path;
+    EXPECT_EQ(AddDefaultExtension(native(c.path)), native(c.withExtension)) << c.path;
+    EXPECT_EQ(MemoFilePath(native(c.withExtension)), native(c.memo)) << c.path;
+    EXPECT_EQ(DefaultNameOf(native(c.withExtension)), c.defaultName) << c.path;
   }
 }
 

@@ -277,7 +277,9 @@ TEST_F(ReadTest, ARecordPastTheFirstTebibyteIsAFailedRead) {
   spec.recordSize = 2147483647;
   spec.recordCount = 514;
   ASSERT_TRUE(dbwriter::WriteDatabase(spec, PathOf("far.esm")));
-  std::filesystem::resize_file(PathOf("far.esm"), dbwriter::DataStart(spec) + 514 * std::int64_t{2147483647});
+  std::error_code error;
+  std::filesystem::resize_file(PathOf("far.esm"), dbwriter::DataStart(spec) + 514 * std::int64_t{2147483647}, error);
+  if (error) GTEST_SKIP() << "this file system holds no sparse file past 1 TiB: " << error.message();
   ASSERT_TRUE(OpenDatabase(PathOf("far.esm"), "", false, 1, kPassword)) << DatabaseLastError();
   ASSERT_TRUE(SkipRecords(513));
   EXPECT_EQ(ReadField("Name").AsText(), "");

@@ -3,6 +3,7 @@
 #include "DatabaseFixture.h"
 #include "database/CheckText.h"
 #include "database/ResultCodes.h"
+#include "platform/PathSeparator.h"
 #include "platform/WinFile.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,7 @@ TEST_F(OpenTest, FindsTheFileUnderItsExtensionOrEdb) {
       {"SPEL.esm", "SPEL.esm"},
       {"CAT.EDB", "CAT"},
       {"DOT.EDB", "DOT."},
-      {"my.data/IN.EDB", "my.data/IN"},
+      {Text("my.data") + win::PATH_SEPARATOR + "IN.EDB", Text("my.data") + win::PATH_SEPARATOR + "IN"},
   };
   for (const auto& [file, opened] : cases) {
     ASSERT_TRUE(dbwriter::WriteDatabase(CatalogueLikeSpec(kPassword, 2), PathOf(file)));

@@ -1,10 +1,14 @@
-// The POSIX stand-ins of the Windows file services.
+// The Windows file services: the POSIX stand-ins, and on Windows the real
+// ones, which these cases hold the stand-ins to.
 #include "DatabaseFixture.h"
+#include "platform/PathSeparator.h"
 #include "platform/WinFile.h"
+#include "tests/support/Wine.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -92,7 +96,7 @@ TEST_F(WinFileTest, AccessIsEnforcedPerHandle) {
   EXPECT_FALSE(win::ReadFile(writer, &byte, 1, &count, nullptr));
   EXPECT_EQ(win::GetLastError(), ERROR_ACCESS_DENIED);
   win::CloseHandle(writer);
-  EXPECT_FALSE(win::CloseHandle(INVALID_HANDLE_VALUE));
+  EXPECT_FALSE(win::CloseHandle(nullptr));
   EXPECT_EQ(win::GetLastError(), ERROR_INVALID_HANDLE);
 }
 
@@ -113,7 +117,6 @@ TEST_F(WinFileTest, LocksBehaveAsWindowsByteRangeLocks) {
   EXPECT_EQ(win::GetLastError(), ERROR_LOCK_VIOLATION);
   // Unlocking needs the exact range held by this handle.
   EXPECT_FALSE(win::UnlockFile(first, 11, 0, 1, 0));
-  EXPECT_EQ(win::GetLastError(), ERROR_NOT_LOCKED);
   EXPECT_TRUE(win::UnlockFile(first, 10, 0, 1, 0));
   EXPECT_TRUE(win::LockFile(second, 10, 0, 1, 0));
   // Closing a handle releases its locks.
@@ -122,12 +125,33 @@ TEST_F(WinFileTest, LocksBehaveAsWindowsByteRangeLocks) {
   win::CloseHandle(first);
 }
 
+TEST_F(WinFileTest, UnlockingARangeNotHeldFailsWithNotLocked) {
+  SKIP_WHERE_WINE_DIFFERS("8.0 gives ERROR_LOCK_VIOLATION (33)");
+  const Text path = PathOf("data");
+  WriteBytes(path, std::string(100, 'x'));
+  win::HANDLE file = Open(path, kReadWrite);
+  ASSERT_TRUE(win::LockFile(file, 10, 0, 1, 0));
+  EXPECT_FALSE(win::UnlockFile(file, 11, 0, 1, 0));
+  EXPECT_EQ(win::GetLastError(), ERROR_NOT_LOCKED);
+  win::CloseHandle(file);
+}
+
 TEST_F(WinFileTest, FullPathsAreCompletedAndResolvedByText) {
   const Text current = std::filesystem::current_path().string();
-  const std::pair<Text, Text> cases[] = {
-      {"/a/b/../c/./d", "/a/c/d"},       {"//a///b", "/a/b"}, {"/a/..", "/"}, {"/a/b/", "/a/b/"},
-      {"x/y.esm", current + "/x/y.esm"},
+  // The root of the current drive on Windows ("C:\\"), "/" on POSIX.
+  char root[16];
+  ASSERT_GT(win::GetFullPathNameA("/", sizeof root, root, nullptr), 0u);
+  const Text r = root;
+  const Text s = win::PATH_SEPARATOR_TEXT;
+  std::vector<std::pair<Text, Text>> cases = {
+      {"/a/b/../c/./d", r + "a" + s + "c" + s + "d"},
+      {"/a/..", r},
+      {"/a/b/", r + "a" + s + "b" + s},
+      {"x/y.esm", current + s + "x" + s + "y.esm"},
   };
+  // Where '/' is the separator, repeated ones fold; on Windows a leading
+  // pair names a server.
+  if (win::PATH_SEPARATOR == '/') cases.push_back({"//a///b", "/a/b"});
   for (const auto& [input, expected] : cases) {
     char buffer[4096];
     char* filePart = nullptr;
@@ -136,7 +160,7 @@ TEST_F(WinFileTest, FullPathsAreCompletedAndResolvedByText) {
   }
   // Too small a buffer: the size needed, the terminator counted.
   char small[4];
-  EXPECT_EQ(win::GetFullPathNameA("/abcdef", sizeof small, small, nullptr), 8u);
+  EXPECT_EQ(win::GetFullPathNameA("/abcdef", sizeof small, small, nullptr), (r + "abcdef").size() + 1);
 }
 
 }  // namespace

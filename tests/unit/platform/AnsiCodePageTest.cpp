@@ -1,6 +1,7 @@
 // File names cross between the program's GBK texts and the file system's
 // UTF-8 names.
 #include "platform/AnsiCodePage.h"
+#include "platform/PathSeparator.h"
 #include "platform/WinFile.h"
 
 #include "tests/support/TestName.h"
@@ -54,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Unconvertible,
 TEST(AnsiFileNames, CreateFileAMakesTheUtf8NameAndGetFullPathNameAGivesGbk) {
   const auto folder =
       std::filesystem::temp_directory_path() / ("karvenlo-names-" + std::to_string(std::random_device{}()));
-  const auto chinese = folder / "工具箱";
+  const auto chinese = folder / u8"工具箱";
   std::filesystem::create_directories(chinese);
   const auto previous = std::filesystem::current_path();
   std::filesystem::current_path(chinese);
@@ -64,12 +65,14 @@ TEST(AnsiFileNames, CreateFileAMakesTheUtf8NameAndGetFullPathNameAGivesGbk) {
   win::HANDLE file = win::CreateFileA(name, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
   ASSERT_NE(file, INVALID_HANDLE_VALUE);
   win::CloseHandle(file);
-  EXPECT_TRUE(std::filesystem::exists(chinese / "说明.txt"));
+  EXPECT_TRUE(std::filesystem::exists(chinese / u8"说明.txt"));
 
   char full[512];
   ASSERT_GT(win::GetFullPathNameA(name, sizeof full, full, nullptr), 0u);
-  EXPECT_EQ(std::string(full), win::FileSystemToAnsi((chinese / "说明.txt").string()));
-  EXPECT_NE(std::string(full).find("\xB9\xA4\xBE\xDF\xCF\xE4/\xCB\xB5\xC3\xF7.txt"), std::string::npos);
+  EXPECT_EQ(std::string(full), win::FileSystemToAnsi((chinese / u8"说明.txt").string()));
+  EXPECT_NE(
+      std::string(full).find(std::string("\xB9\xA4\xBE\xDF\xCF\xE4") + win::PATH_SEPARATOR + "\xCB\xB5\xC3\xF7.txt"),
+      std::string::npos);
 
   std::filesystem::current_path(previous);
   std::filesystem::remove_all(folder);

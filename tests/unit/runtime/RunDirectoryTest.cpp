@@ -1,5 +1,8 @@
 #include "runtime/RunDirectory.h"
 
+#include "platform/WinModule.h"
+
+#include "tests/support/Quoted.h"
 #include "tests/support/TestName.h"
 
 #include <gtest/gtest.h>
@@ -38,23 +41,25 @@ TEST(RunDirectory, IsTheExecutablesFolderAndTheCurrentDirectory) {
   const auto previous = std::filesystem::current_path();
   std::filesystem::current_path(std::filesystem::temp_directory_path());
   FixRunDirectory();
-  const auto executable = std::filesystem::read_symlink("/proc/self/exe");
-  EXPECT_EQ(RunDirectory(), executable.parent_path().string());
-  EXPECT_EQ(std::filesystem::current_path(), executable.parent_path());
+  const std::filesystem::path folder = RunDirectory();
+  EXPECT_TRUE(std::filesystem::is_regular_file(folder / TEST_PROGRAM_NAME)) << RunDirectory();
+  EXPECT_TRUE(std::filesystem::equivalent(std::filesystem::current_path(), folder));
   std::filesystem::current_path(previous);
 }
 
 TEST(RunDirectory, IsWholeBeyondWindowsPathLimit) {
+  if (win::MAX_FILE_SYSTEM_PATH <= MAX_PATH) GTEST_SKIP() << "the file system here stops at MAX_PATH";
   // A copy of this test program 400 bytes deep runs the case above.
+  FixRunDirectory();
+  const std::filesystem::path program = std::filesystem::path(RunDirectory()) / TEST_PROGRAM_NAME;
   auto folder = std::filesystem::temp_directory_path() / ("karvenlo-long-" + std::to_string(std::rand()));
   const auto top = folder;
   while (folder.string().size() < 400) folder /= std::string(50, 'd');
   std::filesystem::create_directories(folder);
-  const auto copy = folder / "runtime_tests";
-  std::filesystem::copy_file(std::filesystem::read_symlink("/proc/self/exe"), copy);
-  std::string command = "'";
-  command += copy.string();
-  command += "' --gtest_filter=RunDirectory.IsTheExecutablesFolderAndTheCurrentDirectory >/dev/null";
+  const auto copy = folder / TEST_PROGRAM_NAME;
+  std::filesystem::copy_file(program, copy);
+  const std::string command =
+      Quoted(copy.string()) + " --gtest_filter=RunDirectory.IsTheExecutablesFolderAndTheCurrentDirectory";
   EXPECT_EQ(std::system(command.c_str()), 0);
   std::filesystem::remove_all(top);
 }
