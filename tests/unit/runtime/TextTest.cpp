@@ -231,16 +231,17 @@ TEST_P(GbkRoundTripTest, ConvertsBothWays) {
   EXPECT_EQ(GbkToUtf8(c.gbk), c.utf8) << c.utf8;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, GbkRoundTripTest,
-                         testing::Values(CodePair{"", ""},
-                                         CodePair{"player.additem 0001F66A 1", "player.additem 0001F66A 1"},
-                                         CodePair{"动力装甲", "\xB6\xAF\xC1\xA6\xD7\xB0\xBC\xD7"},
-                                         CodePair{"鐵", "\xE8\x46"}, CodePair{"€", "\x80"},
-                                         CodePair{"「」，", "\xA1\xB8\xA1\xB9\xA3\xAC"},
-                                         CodePair{"读取数据[NPC_]失败，数据库文件丢失！",
-                                                  "\xB6\xC1\xC8\xA1\xCA\xFD\xBE\xDD[NPC_]\xCA\xA7\xB0\xDC\xA3\xAC"
-                                                  "\xCA\xFD\xBE\xDD\xBF\xE2\xCE\xC4\xBC\xFE\xB6\xAA\xCA\xA7\xA3\xA1"}),
-                         [](const testing::TestParamInfo<CodePair>& info) { return TestName(info.param.utf8); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GbkRoundTripTest,
+    testing::Values(CodePair{"", ""}, CodePair{"player.additem 0001F66A 1", "player.additem 0001F66A 1"},
+                    CodePair{"动力装甲", "\xB6\xAF\xC1\xA6\xD7\xB0\xBC\xD7"}, CodePair{"鐵", "\xE8\x46"},
+                    CodePair{"€", "\x80"}, CodePair{"「」，", "\xA1\xB8\xA1\xB9\xA3\xAC"},
+                    CodePair{"—―·",
+                             "\xA1\xAA\xA8\x44\xA1\xA4"},  // dashes and the dot whose mappings vary between tables
+                    CodePair{"读取数据[NPC_]失败，数据库文件丢失！",
+                             "\xB6\xC1\xC8\xA1\xCA\xFD\xBE\xDD[NPC_]\xCA\xA7\xB0\xDC\xA3\xAC"
+                             "\xCA\xFD\xBE\xDD\xBF\xE2\xCE\xC4\xBC\xFE\xB6\xAA\xCA\xA7\xA3\xA1"}),
+    [](const testing::TestParamInfo<CodePair>& info) { return TestName(info.param.utf8); });
 
 struct BrokenInput {
   const char* name;
@@ -272,6 +273,15 @@ INSTANTIATE_TEST_SUITE_P(
                                 "c",
                                 std::string(kReplacement) + "c"},
                     BrokenInput{"code without a character", "\xFE\xFE\xE8\x46", std::string(kReplacement) + "鐵"},
+                    // Codes that Windows' table maps into the Private Use Area and iconv
+                    // refuses: unassigned, and the users' own areas.
+                    BrokenInput{"unassigned code",
+                                "\xA2\xAB"
+                                "a",
+                                std::string(kReplacement) + "a"},
+                    BrokenInput{"user-defined code AAA1", "\xAA\xA1", kReplacement},
+                    BrokenInput{"user-defined code with an ASCII trail keeps it", "\xA1\x40",
+                                std::string(kReplacement) + "@"},
                     BrokenInput{"several faults",
                                 "\xFF\xFF"
                                 "x\xB0",
@@ -303,7 +313,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, Utf8ToGbkBrokenTest,
                                                      "\x80"
                                                      "a",
                                                      "?a"},
-                                         BrokenInput{"byte that never starts UTF-8", "\xFF\xE9\x90\xB5", "?\xE8\x46"}),
+                                         BrokenInput{"byte that never starts UTF-8", "\xFF\xE9\x90\xB5", "?\xE8\x46"},
+                                         BrokenInput{"private-use character",
+                                                     "\xEE\x93\x85"
+                                                     "a",
+                                                     "?a"},  // U+E4C5, FE FE in Windows' table
+                                         BrokenInput{"letter with only a look-alike in GBK", "\xC3\x80",
+                                                     "?"},  // À, no best fit 'A'
+                                         BrokenInput{"overlong form", "\xC0\x80", "??"},
+                                         BrokenInput{"surrogate",
+                                                     "\xED\xA0\x80"
+                                                     "b",
+                                                     "?b"}),
                          CaseName());
 
 TEST(GbkCodecTest, LongTextSurvivesBothWays) {
