@@ -84,7 +84,7 @@ void PressKeys(const KeyStep (&steps)[N]) {
 
 void BringToFront(win::HWND window) {
   ActivateWindow(window);
-  ::SetForegroundWindow(window);  // the forwarder, not win:: found by argument lookup
+  PutWindowInForeground(window);
 }
 
 // A window handle read as a signed 32-bit number, as the game window's test
@@ -128,7 +128,7 @@ ConsoleDesktop* InstallConsoleDesktop(ConsoleDesktop* desktop) { return std::exc
 
 win::HWND ActivateWindow(win::HWND window) { return Desktop().ActivateWindow(window); }
 
-win::BOOL SetForegroundWindow(win::HWND window) { return Desktop().SetForegroundWindow(window); }
+win::BOOL PutWindowInForeground(win::HWND window) { return Desktop().SetForegroundWindow(window); }
 
 void PressKey(int virtualKey, int pressKind) {
   if (pressKind == kPressOnly) {

@@ -43,8 +43,10 @@ ConsoleDesktop* InstallConsoleDesktop(ConsoleDesktop* desktop);
 // is attached to the calling thread; returns what SetActiveWindow returned.
 win::HWND ActivateWindow(win::HWND window);
 
-// Forwards to the Windows function of that name.
-win::BOOL SetForegroundWindow(win::HWND window);
+// Forwards to SetForegroundWindow of the installed services. Not named
+// after the Windows function: on Windows a global SetForegroundWindow here
+// would stand for user32's, and the forwarder would call itself.
+win::BOOL PutWindowInForeground(win::HWND window);
 
 // Keystrokes into the window with the keyboard focus.
 inline constexpr int kPressOnly = 1;

@@ -53,7 +53,10 @@ void InvokeAutomationMethod(AutomationObject object, const Text& name, const Tex
   win::LPOLESTR names[] = {wideName.data()};
   win::DISPID member = 0;
   if (FAILED(object->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &member))) return;
-  win::VARIANTARG text{VT_BSTR, win::SysAllocString(WideTextOf(argument).c_str())};
+  // Windows' VARIANT nests its members in unions: set them by name.
+  win::VARIANTARG text{};
+  text.vt = VT_BSTR;
+  text.bstrVal = win::SysAllocString(WideTextOf(argument).c_str());
   win::DISPPARAMS arguments{&text, nullptr, 1, 0};
   object->Invoke(member, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &arguments, nullptr, nullptr, nullptr);
   win::SysFreeString(text.bstrVal);

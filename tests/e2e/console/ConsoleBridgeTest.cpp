@@ -303,7 +303,7 @@ void ConsoleBridgeTest::unreadableGameProcessGivesTheSystemFolder() {
 void ConsoleBridgeTest::escapedCharactersArriveAsThemselves() {
   StandInGame game("Fallout 4", "Fallout4.exe");
   QVERIFY(game.WaitUntilReady());
-  ::SetForegroundWindow(win::FindWindowExA(nullptr, nullptr, "Fallout4", "Fallout4"));
+  PutWindowInForeground(win::FindWindowExA(nullptr, nullptr, "Fallout4", "Fallout4"));
   const Text original = "a+b^c%d~e{x}(y)[z]";
 
   PressKey(VK_OEM_3, 0);  // a full stroke opens the console

@@ -16,7 +16,13 @@ namespace {
 constexpr win::DWORD kNoSuchProcess = 0x7FFFFFF0;  // above any pid_max
 const win::DWORD kThisProcess = win::GetCurrentProcessId();
 
-Text SystemPathOf(const Text& fileName) { return Text(win::kSystemDirectory) + "/" + fileName; }
+Text SystemDirectory() {
+  char path[MAX_PATH] = {};
+  win::GetSystemDirectoryA(path, MAX_PATH);
+  return path;
+}
+
+Text SystemPathOf(const Text& fileName) { return SystemDirectory() + win::PATH_SEPARATOR + fileName; }
 
 Text OwnExecutablePath() {
   char path[MAX_PATH] = {};
@@ -82,12 +88,12 @@ TEST_F(GameLookup, ReadablePathIsTheExecutablesOwn) {
 
 TEST_F(GameLookup, GameFolderIsTheExecutablesFolderWithItsSeparator) {
   Feed({{kThisProcess, "Fallout4.exe"}});
-  EXPECT_EQ(GetGameFolder(), FolderOfPath(OwnExecutablePath(), win::PATH_SEPARATOR) + "/");
+  EXPECT_EQ(GetGameFolder(), FolderOfPath(OwnExecutablePath(), win::PATH_SEPARATOR) + win::PATH_SEPARATOR);
 }
 
 TEST_F(GameLookup, UnreadableGameGivesTheSystemFolder) {
   Feed({{kNoSuchProcess, "Fallout4.exe"}});
-  EXPECT_EQ(GetGameFolder(), Text(win::kSystemDirectory) + "/");
+  EXPECT_EQ(GetGameFolder(), SystemDirectory() + win::PATH_SEPARATOR);
 }
 
 TEST_F(GameLookup, NoGameGivesNoFolder) {

@@ -2,6 +2,7 @@
 // recorded through the test backend: no display, no keystroke, no wait.
 #include "console/RunConsoleCommand.h"
 #include "platform/WinKeyboard.h"
+#include "platform/WinModule.h"
 #include "platform/WinProcess.h"
 #include "runtime/ProcessList.h"
 #include "runtime/ScreenHooks.h"
@@ -46,7 +47,9 @@ class ConsoleCommand : public ::testing::Test {
   }
 
   static std::filesystem::path CommandFile() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "JX";
+    char program[MAX_PATH] = {};
+    win::GetModuleFileNameA(nullptr, program, MAX_PATH);
+    return std::filesystem::path(program).parent_path() / "JX";
   }
   static std::string CommandFileBytes() {
     std::ifstream file(CommandFile(), std::ios::binary);

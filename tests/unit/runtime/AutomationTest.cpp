@@ -11,17 +11,19 @@
 
 namespace {
 
-class AutomationWithoutDisplay : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { unsetenv("DISPLAY"); }
-};
-
 struct ProgIdCase {
   const char* name;
   Text progId;
 };
 
-class NoObject : public AutomationWithoutDisplay, public ::testing::WithParamInterface<ProgIdCase> {};
+class NoObject : public ::testing::TestWithParam<ProgIdCase> {
+ protected:
+  // The stand-in's "WScript.Shell" types through X: without a display it
+  // cannot be made. Windows' own is always there.
+#ifndef _WIN32
+  static void SetUpTestSuite() { unsetenv("DISPLAY"); }
+#endif
+};
 
 TEST_P(NoObject, IsCreatedAndCallsOnItDoNothing) {
   AutomationObject object = CreateAutomationObject(GetParam().progId);
@@ -31,11 +33,16 @@ TEST_P(NoObject, IsCreatedAndCallsOnItDoNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NoObject,
-                         ::testing::Values(ProgIdCase{"UnknownClass", "Scripting.FileSystemObject"},
-                                           ProgIdCase{"EmptyProgId", ""},
-                                           // Known in any case, but nothing to type into.
-                                           ProgIdCase{"ShellWithoutDisplay", "WScript.Shell"},
+                         ::testing::Values(ProgIdCase{"UnknownClass", "Karvenlo.NoSuchClass"},
+                                           ProgIdCase{"EmptyProgId", ""}),
+                         CaseName());
+
+#ifndef _WIN32
+INSTANTIATE_TEST_SUITE_P(WithoutDisplay, NoObject,
+                         // Known in any case, but nothing to type into.
+                         ::testing::Values(ProgIdCase{"ShellWithoutDisplay", "WScript.Shell"},
                                            ProgIdCase{"ShellInLowerCase", "wscript.shell"}),
                          CaseName());
+#endif
 
 }  // namespace

@@ -1,8 +1,11 @@
 // The process list taken from the real process snapshot.
+#include "platform/PathSeparator.h"
 #include "platform/WinFile.h"
 #include "platform/WinModule.h"
 #include "platform/WinProcess.h"
 #include "runtime/ProcessList.h"
+
+#include "tests/support/Wine.h"
 
 #include <gtest/gtest.h>
 
@@ -23,18 +26,27 @@ TEST(ProcessList, ListsEveryProcessInAscendingIdWithItsExecutableName) {
   char path[MAX_PATH] = {};
   win::GetModuleFileNameA(nullptr, path, MAX_PATH);
   const Text ownPath = path;
-  EXPECT_EQ(self->exeFile, ownPath.substr(ownPath.rfind('/') + 1));
+  EXPECT_EQ(self->exeFile, ownPath.substr(ownPath.rfind(win::PATH_SEPARATOR) + 1));
   EXPECT_GE(self->threadCount, 1u);
 }
 
-TEST(ProcessSnapshot, RefusesAnEntryOfTheWrongSize) {
+// Process32First with an entry one byte short; gives its last error.
+win::DWORD RefusalOfAShortEntry() {
   const win::HANDLE snapshot = win::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-  ASSERT_NE(snapshot, INVALID_HANDLE_VALUE);
+  EXPECT_NE(snapshot, INVALID_HANDLE_VALUE);
   win::PROCESSENTRY32 entry{};
   entry.dwSize = sizeof entry - 1;
   EXPECT_EQ(win::Process32First(snapshot, &entry), FALSE);
-  EXPECT_EQ(win::GetLastError(), ERROR_BAD_LENGTH);
+  const win::DWORD error = win::GetLastError();
   EXPECT_NE(win::CloseHandle(snapshot), FALSE);
+  return error;
+}
+
+TEST(ProcessSnapshot, RefusesAnEntryOfTheWrongSize) { RefusalOfAShortEntry(); }
+
+TEST(ProcessSnapshot, RefusesAnEntryOfTheWrongSizeWithBadLength) {
+  SKIP_WHERE_WINE_DIFFERS("8.0 gives ERROR_INSUFFICIENT_BUFFER (122)");
+  EXPECT_EQ(RefusalOfAShortEntry(), ERROR_BAD_LENGTH);
 }
 
 TEST(OpenProcess, FailsForAProcessThatDoesNotExist) {
