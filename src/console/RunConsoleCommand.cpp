@@ -42,7 +42,11 @@ class PlatformDesktop final : public ConsoleDesktop {
   win::BOOL SetForegroundWindow(win::HWND window) override { return win::SetForegroundWindow(window); }
 
   void KeyEvent(int virtualKey, bool keyUp) override {
-    win::keybd_event(static_cast<win::BYTE>(virtualKey), 0, keyUp ? KEYEVENTF_KEYUP : 0, 0);
+    // With the scan code, not 0: a game reading the keyboard through
+    // DirectInput (as under Wine) sees only keys that carry one.
+    const auto scanCode =
+        static_cast<win::BYTE>(win::MapVirtualKeyA(static_cast<win::UINT>(virtualKey), MAPVK_VK_TO_VSC));
+    win::keybd_event(static_cast<win::BYTE>(virtualKey), scanCode, keyUp ? KEYEVENTF_KEYUP : 0, 0);
   }
 
   void SendKeys(const Text& escaped) override {

@@ -6,6 +6,9 @@
 
 #include <X11/keysym.h>
 
+#include <iterator>
+#include <string_view>
+
 namespace win {
 
 namespace {
@@ -29,7 +32,32 @@ KeyCode KeycodeOfVirtualKey(Display* display, BYTE virtualKey) {
   }
 }
 
+// Scan codes (set 1) of a US keyboard's letter rows, from Q, A and Z.
+constexpr char kLetterRows[][11] = {"QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"};
+constexpr UINT kLetterRowStarts[] = {0x10, 0x1E, 0x2C};
+
+UINT ScanCodeOfVirtualKey(UINT virtualKey) {
+  switch (virtualKey) {
+    case VK_OEM_3: return 0x29;
+    case VK_RETURN: return 0x1C;
+    case VK_SHIFT: return 0x2A;
+    case '0': return 0x0B;
+    default: break;
+  }
+  if (virtualKey >= '1' && virtualKey <= '9') return 0x02 + (virtualKey - '1');
+  for (std::size_t row = 0; row < std::size(kLetterRows); ++row) {
+    const std::string_view letters = kLetterRows[row];
+    const std::size_t column = letters.find(static_cast<char>(virtualKey));
+    if (virtualKey >= 'A' && virtualKey <= 'Z' && column != std::string_view::npos) {
+      return kLetterRowStarts[row] + static_cast<UINT>(column);
+    }
+  }
+  return 0;
+}
+
 }  // namespace
+
+UINT MapVirtualKeyA(UINT uCode, UINT uMapType) { return uMapType == MAPVK_VK_TO_VSC ? ScanCodeOfVirtualKey(uCode) : 0; }
 
 void keybd_event(BYTE bVk, BYTE, DWORD dwFlags, ULONG_PTR) {
   Display* display = x11::SharedDisplay();
