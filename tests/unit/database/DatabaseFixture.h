@@ -37,6 +37,14 @@ class DatabaseTest : public ::testing::Test {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
   }
+  // Makes the file that long without writing the rest (a sparse file); false
+  // where the file system keeps no such holes (NTFS without the sparse flag,
+  // Wine's view of any).
+  static bool Lengthen(const Text& path, std::uintmax_t length) {
+    std::error_code error;
+    std::filesystem::resize_file(path, length, error);
+    return !error;
+  }
   static void WriteBytes(const Text& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
   }

@@ -242,7 +242,9 @@ TEST_F(ReadTest, ACycleInAMemoFileOfFarMoreBlocksEndsAtItsFirstRepeat) {
   dbwriter::PutInt32(images.memo, dbformat::kMemoBlockCountOffset, kClaimedBlocks);
   dbwriter::PutInt32(images.memo, 3 * dbformat::kMemoBlockSize + dbformat::kMemoNextOffset, 1);
   ASSERT_TRUE(dbwriter::WriteImages(images, PathOf("far.esm"), kPassword));
-  std::filesystem::resize_file(PathOf("far.EDT"), std::uintmax_t{kClaimedBlocks} * dbformat::kMemoBlockSize);
+  if (!Lengthen(PathOf("far.EDT"), std::uintmax_t{kClaimedBlocks} * dbformat::kMemoBlockSize)) {
+    GTEST_SKIP() << "this file system keeps no sparse memo file of " << kClaimedBlocks << " blocks";
+  }
   ASSERT_TRUE(OpenDatabase(PathOf("far.esm"), "", false, 1, kPassword)) << DatabaseLastError();
 
   EXPECT_EQ(ReadField("Memo").AsText(), "");
@@ -277,9 +279,9 @@ TEST_F(ReadTest, ARecordPastTheFirstTebibyteIsAFailedRead) {
   spec.recordSize = 2147483647;
   spec.recordCount = 514;
   ASSERT_TRUE(dbwriter::WriteDatabase(spec, PathOf("far.esm")));
-  std::error_code error;
-  std::filesystem::resize_file(PathOf("far.esm"), dbwriter::DataStart(spec) + 514 * std::int64_t{2147483647}, error);
-  if (error) GTEST_SKIP() << "this file system holds no sparse file past 1 TiB: " << error.message();
+  if (!Lengthen(PathOf("far.esm"), dbwriter::DataStart(spec) + 514 * std::int64_t{2147483647})) {
+    GTEST_SKIP() << "this file system keeps no sparse file past 1 TiB";
+  }
   ASSERT_TRUE(OpenDatabase(PathOf("far.esm"), "", false, 1, kPassword)) << DatabaseLastError();
   ASSERT_TRUE(SkipRecords(513));
   EXPECT_EQ(ReadField("Name").AsText(), "");
