@@ -73,7 +73,7 @@ std::string GbkToUtf8(std::string_view gbk) {
       utf8 += character;
       index += length;
     } else {
-      utf8 += "\xEF\xBF\xBD";  // U+FFFD
+      utf8 += "\uFFFD";  // as UTF-8
       index += InvalidGbkLength(gbk, index);
     }
   }
