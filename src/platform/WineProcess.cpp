@@ -91,7 +91,7 @@ bool HasDriveLetter(const std::string& path) {
 // argv[0] as Wine resolves it for the process: "X:\..." through the
 // prefix's drive links, a Unix path as it is, anything else from the
 // process's working folder.
-std::optional<std::string> ResolvedFirstArgument(DWORD pid) {
+std::optional<std::string> ResolvedFirstArgument(DWORD pid, const std::string& imageName) {
   std::string argument = FirstArgument(pid);
   if (argument.empty()) return std::nullopt;
   fs::path path;
@@ -120,7 +120,7 @@ std::optional<std::string> ResolvedFirstArgument(DWORD pid) {
   // argv[0] and the prefix are the other process's to choose, and the
   // command file goes beside what they name: take only a file that bears
   // the image's name once every link is followed, as a mapped image must.
-  if (!EqualIgnoringCase(real.filename().string(), ImageName(pid))) return std::nullopt;
+  if (!EqualIgnoringCase(real.filename().string(), imageName)) return std::nullopt;
   return real.string();
 }
 
@@ -148,8 +148,9 @@ std::string ImageName(DWORD pid) {
 }
 
 std::optional<std::string> ImagePath(DWORD pid) {
-  if (auto mapped = MappedImagePath(pid, ImageName(pid))) return mapped;
-  return ResolvedFirstArgument(pid);
+  const std::string imageName = ImageName(pid);
+  if (auto mapped = MappedImagePath(pid, imageName)) return mapped;
+  return ResolvedFirstArgument(pid, imageName);
 }
 
 }  // namespace win::wine
