@@ -3,14 +3,10 @@
 #include "catalogue/ActionButtons.h"
 #include "catalogue/CatalogueLoader.h"
 #include "catalogue/CategoryTable.h"
-#include "exui/CoalescedChanges.h"
-#include "exui/Skin.h"
+#include "exui/Kit.h"
 #include "form/MainForm.h"
 #include "runtime/Text.h"
 
-#include <QApplication>
-#include <QCloseEvent>
-#include <QScreen>
 #include <array>
 #include <memory>
 #include <type_traits>
@@ -21,7 +17,7 @@ namespace {
 
 constexpr int kMainWindowWidth = 766;
 constexpr int kMainWindowHeight = 541;
-constexpr unsigned kTextColour = exui::skin::kAccentColour;
+constexpr unsigned kTextColour = exui::kAccentColour;
 
 // The window's font values: every text in the face 微软雅黑, drawn
 // anti-aliased with a black drop shadow (rendering mode 7).
@@ -65,19 +61,19 @@ using Handler = std::variant<std::monostate, ClickHandler, RowHandler>;
 struct ControlLayout {
   Text name;  // the object name, GBK
   FormMember fills;
-  QRect geometry;  // left, top, width, height in the window
-  Text text{};     // caption or content as created, GBK
+  exui::Rect geometry;  // left, top, width, height in the window
+  Text text{};          // caption or content as created, GBK
   FontRole font = FontRole::Small;
-  Qt::Alignment alignment = Qt::AlignCenter;
+  exui::Alignment alignment = exui::kAlignCenter;
   Handler handler{};
   int maxLength = 0;  // an edit box's maximum in bytes, 0 for none
   exui::ImageSkin image = exui::ImageSkin::None;
 };
 
-constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
-constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
+constexpr exui::Alignment kLeft = exui::kAlignLeft | exui::kAlignVCenter;
+constexpr exui::Alignment kRight = exui::kAlignRight | exui::kAlignVCenter;
 // The category buttons stand in a row, left to right in table order.
-constexpr QRect kFirstCategoryButton{21, 69, 56, 30};
+constexpr exui::Rect kFirstCategoryButton{21, 69, 56, 30};
 
 std::vector<ControlLayout> BuildLayout() {
   MainForm& form = MainWindow();
@@ -96,7 +92,7 @@ std::vector<ControlLayout> BuildLayout() {
   for (int i = 0; i < kCategoryCount; ++i) {
     const CategoryRow& row = CategoryTable()[i];
     layout.push_back({.name = row.buttonName, .fills = &form.categoryButtons[i],
-                      .geometry = kFirstCategoryButton.translated(i * kFirstCategoryButton.width(), 0),
+                      .geometry = kFirstCategoryButton.translated(i * kFirstCategoryButton.width, 0),
                       .text = row.caption, .font = FontRole::Button, .handler = row.handler});
   }
   layout.insert(layout.end(), {
@@ -120,7 +116,7 @@ std::vector<ControlLayout> BuildLayout() {
       {.name = Gbk("标签EX2"), .fills = &form.creditLabel, .geometry = {16, 501, 392, 24},
        .text = "BY:Drulmont   mail:karvenlo@example.org", .alignment = kLeft},
       {.name = Gbk("标签EX1"), .fills = &form.versionLabel, .geometry = {641, 501, 112, 24},
-       .text = "1.0.2.1115", .alignment = Qt::AlignRight | Qt::AlignTop},
+       .text = "1.0.2.1115", .alignment = exui::kAlignRight | exui::kAlignTop},
       {.name = Gbk("窗口EX1"), .fills = &form.skin, .geometry = {0, 0, 766, 541}},
   });
   // clang-format on
@@ -135,47 +131,27 @@ const std::vector<ControlLayout>& MainWindowLayout() {
 // Makes the control a row describes as the type of its form member, stores
 // it there and connects the row's handler to the control's own event.
 template <typename Control>
-Control* CreateInto(Control** member, const ControlLayout& layout, QWidget* window) {
+Control* CreateInto(Control** member, const ControlLayout& layout, exui::FrameWindow* window) {
   auto* control = new Control(window);
   *member = control;
   if constexpr (std::is_same_v<Control, exui::ButtonEx>) {
     if (layout.image != exui::ImageSkin::None) control->setImageSkin(layout.image);
-    if (const auto* onClick = std::get_if<ClickHandler>(&layout.handler)) {
-      QObject::connect(control, &exui::ButtonEx::clicked, control, *onClick);
-    }
+    if (const auto* onClick = std::get_if<ClickHandler>(&layout.handler)) exui::OnClicked(*control, *onClick);
   } else if constexpr (std::is_same_v<Control, exui::EditboxEx>) {
+    control->setMaxLength(layout.maxLength);
     // A change handler reloads the list: changes that newer ones replace
     // while typing outpaces it are skipped.
     if (const auto* onChange = std::get_if<ClickHandler>(&layout.handler))
-      new exui::CoalescedChanges(*control, *onChange);
+      exui::OnChangedCoalesced(*control, *onChange);
   } else if constexpr (std::is_same_v<Control, exui::SuperlistboxEx>) {
     control->setHeaderFont(HeaderFont());
     control->setHeaderColour(kTextColour);
-    if (const auto* onRow = std::get_if<RowHandler>(&layout.handler)) {
-      QObject::connect(control, &exui::SuperlistboxEx::rowPressed, control, *onRow);
-    }
+    if (const auto* onRow = std::get_if<RowHandler>(&layout.handler)) exui::OnRowPressed(*control, *onRow);
   }
   return control;
 }
 
-// The main window's top-level widget: borderless, titled "Karvenlo" for the
-// taskbar. A close request from the system takes the same road as the close
-// button: it asks for the destruction instead of closing on the spot.
-class MainWindowFrame : public QWidget {
- public:
-  MainWindowFrame() {
-    setWindowTitle(QStringLiteral("Karvenlo"));
-    exui::MakeBorderless(*this);
-  }
-
- protected:
-  void closeEvent(QCloseEvent* event) override {
-    event->ignore();
-    RequestMainWindowDestruction();
-  }
-};
-
-std::unique_ptr<MainWindowFrame> frame;
+std::unique_ptr<exui::FrameWindow> frame;
 
 void DestroyMainWindow() {
   MainForm& form = MainWindow();
@@ -187,7 +163,7 @@ void DestroyMainWindow() {
   form.window->hide();
   form.window = nullptr;
   // The last window of the program is gone: the message loop ends.
-  QCoreApplication::exit(0);
+  exui::QuitMessageLoop(0);
 }
 
 // 编号 类型 代码 英文名 中文名 标识, with their widths.
@@ -207,33 +183,30 @@ const std::array<ColumnLayout, 6> kColumns{{
 }  // namespace
 
 bool LoadMainWindow() {
-  frame = std::make_unique<MainWindowFrame>();
-  // Minimum and maximum at the window's size: no window manager resizes or
-  // maximises it.
-  frame->setFixedSize(kMainWindowWidth, kMainWindowHeight);
+  // Borderless, titled "Karvenlo" for the taskbar. A close request from the
+  // system takes the same road as the close button: it asks for the
+  // destruction instead of closing on the spot.
+  frame = std::make_unique<exui::FrameWindow>("Karvenlo", kMainWindowWidth, kMainWindowHeight);
+  frame->setCloseRequestHandler(RequestMainWindowDestruction);
   MainWindow().window = frame.get();
   for (const ControlLayout& layout : MainWindowLayout()) {
     exui::ControlEx* control = std::visit(
         [&](auto** member) -> exui::ControlEx* { return CreateInto(member, layout, frame.get()); }, layout.fills);
-    control->setObjectName(QString::fromStdString(GbkToUtf8(layout.name)));
-    control->setGeometry(layout.geometry);
+    control->setName(layout.name);
+    control->setPlace(layout.geometry);
     control->setFontValue(FontFor(layout.font));
     control->setTextColour(kTextColour);
     control->setAlignment(layout.alignment);
     control->setCaption(layout.text);
-    if (auto* box = qobject_cast<exui::EditboxEx*>(control)) box->setMaxLength(layout.maxLength);
   }
 
   OnMainWindowCreated();
 
-  if (MainWindow().window == nullptr) return true;
-  const QRect screen = QGuiApplication::primaryScreen()->geometry();
-  frame->move((screen.width() - kMainWindowWidth) / 2, (screen.height() - kMainWindowHeight) / 2);
-  frame->show();
+  if (MainWindow().window != nullptr) frame->showCentred();
   return true;
 }
 
-void RequestMainWindowDestruction() { QMetaObject::invokeMethod(qApp, DestroyMainWindow, Qt::QueuedConnection); }
+void RequestMainWindowDestruction() { exui::PostToMessageLoop(DestroyMainWindow); }
 
 void ReleaseMainWindow() {
   MainWindow() = MainForm{};
@@ -256,5 +229,5 @@ void OnListPressed(int row, int /*column*/) { exui_zhixuanzhong_SuperlistboxEx(M
 void OnCloseButton() { RequestMainWindowDestruction(); }
 
 void OnMinimiseButton() {
-  if (MainWindow().window) MainWindow().window->showMinimized();
+  if (MainWindow().window) MainWindow().window->minimise();
 }

@@ -8,9 +8,6 @@ int StartProgram();
 // The shutdown routine: releases the current category.
 void ReleaseCurrentCategory();
 
-// The runtime's screen hooks on Qt: message boxes, event dispatch and the
-// main window's handle.
-void InstallQtScreenHooks();
-
-// Dispatches every pending event of the user-interface thread.
-void DispatchPendingEvents();
+// The runtime's screen hooks on the kit: message boxes, event dispatch and
+// the main window's handle.
+void InstallScreenHooksOfTheKit();

@@ -1,15 +1,12 @@
 #include "app/StartProgram.h"
 #include "database/Database.h"
+#include "exui/Kit.h"
 #include "platform/WinCom.h"
 #include "runtime/FatalError.h"
 
-#include <QApplication>
-
 int main(int argc, char* argv[]) {
-  // The class under which the window registers (WM_CLASS on X11).
-  QApplication::setApplicationName(QStringLiteral("TXGuiFoundation"));
-  QApplication application(argc, argv);
-  InstallQtScreenHooks();
+  exui::Application application(argc, argv, "TXGuiFoundation");
+  InstallScreenHooksOfTheKit();
 
   const int exitCode = StartProgram();
 

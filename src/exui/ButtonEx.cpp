@@ -67,4 +67,9 @@ void ButtonEx::leaveEvent(QEvent*) {
   update();
 }
 
+void OnClicked(ButtonEx& button, std::function<void()> handler) {
+  QObject::disconnect(&button, &ButtonEx::clicked, nullptr, nullptr);
+  QObject::connect(&button, &ButtonEx::clicked, &button, std::move(handler));
+}
+
 }  // namespace exui

@@ -2,12 +2,13 @@
 // raised when the left button is pressed and released over the button.
 #pragma once
 
+#ifdef _WIN32
+#include "exui/win32/ButtonEx.h"
+#else
+
 #include "exui/ControlEx.h"
 
 namespace exui {
-
-// Captionless image skins, each 32 x 32 in three states.
-enum class ImageSkin { None, Minimise, Close };
 
 class ButtonEx : public ControlEx {
   Q_OBJECT
@@ -38,3 +39,5 @@ class ButtonEx : public ControlEx {
 };
 
 }  // namespace exui
+
+#endif  // _WIN32

@@ -62,4 +62,9 @@ void CoalescedChanges::customEvent(QEvent* event) {
   if (event->type() == kHandOverEvent) handOver();
 }
 
+void OnChangedCoalesced(EditboxEx& box, std::function<void()> handler) {
+  for (CoalescedChanges* earlier : box.findChildren<CoalescedChanges*>(Qt::FindDirectChildrenOnly)) delete earlier;
+  new CoalescedChanges(box, std::move(handler));
+}
+
 }  // namespace exui

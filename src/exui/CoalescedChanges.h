@@ -16,7 +16,7 @@
 // and the latest change always reaches the handler.
 //
 // On Qt the waiting keystrokes are those in the window system's queue of
-// events not yet delivered; on Windows they would be the thread's queued key
+// events not yet delivered; on Windows (win32/) they are the thread's queued key
 // messages (GetQueueStatus(QS_KEY)).
 #pragma once
 

@@ -4,9 +4,21 @@
 
 namespace exui {
 
+// The kit's alignment flags are handed to Qt as they are.
+static_assert(kAlignLeft == Qt::AlignLeft && kAlignRight == Qt::AlignRight && kAlignHCenter == Qt::AlignHCenter);
+static_assert(kAlignTop == Qt::AlignTop && kAlignBottom == Qt::AlignBottom && kAlignVCenter == Qt::AlignVCenter);
+
 ControlEx::ControlEx(QWidget* parent) : QWidget(parent) {}
 
 Text ControlEx::caption() const { return caption_; }
+
+Text ControlEx::name() const { return ToText(objectName()); }
+
+void ControlEx::setName(const Text& name) { setObjectName(ToQString(name)); }
+
+Rect ControlEx::place() const { return {x(), y(), width(), height()}; }
+
+void ControlEx::setPlace(const Rect& place) { setGeometry(place.left, place.top, place.width, place.height); }
 
 void ControlEx::setCaption(const Text& caption) {
   caption_ = caption;
@@ -23,7 +35,7 @@ void ControlEx::setTextColour(unsigned colour) {
   appearanceChanged();
 }
 
-void ControlEx::setAlignment(Qt::Alignment alignment) {
+void ControlEx::setAlignment(Alignment alignment) {
   alignment_ = alignment;
   appearanceChanged();
 }

@@ -1,10 +1,15 @@
 // Base of the kit's controls: a caption, a tag that is never shown, a font
-// value, a text colour and an alignment. The object name (the control's
-// Chinese name) is QObject::objectName.
+// value, a text colour and an alignment; a name (the control's Chinese name,
+// QObject::objectName) and a place in its window.
 #pragma once
+
+#ifdef _WIN32
+#include "exui/win32/ControlEx.h"
+#else
 
 #include "exui/Colour.h"
 #include "exui/FontValue.h"
+#include "exui/Kit.h"
 #include "runtime/Text.h"
 
 #include <QWidget>
@@ -21,6 +26,12 @@ class ControlEx : public QWidget {
   virtual Text caption() const;
   virtual void setCaption(const Text& caption);
 
+  // The object name, GBK.
+  Text name() const;
+  void setName(const Text& name);
+  Rect place() const;
+  void setPlace(const Rect& place);
+
   Text tag() const { return tag_; }
   void setTag(const Text& tag) { tag_ = tag; }
 
@@ -30,8 +41,8 @@ class ControlEx : public QWidget {
   unsigned textColour() const { return textColour_; }
   void setTextColour(unsigned colour);
 
-  Qt::Alignment alignment() const { return alignment_; }
-  void setAlignment(Qt::Alignment alignment);
+  Alignment alignment() const { return alignment_; }
+  void setAlignment(Alignment alignment);
 
  protected:
   // After the caption, font value, colour or alignment changed; repaints.
@@ -43,7 +54,9 @@ class ControlEx : public QWidget {
   Text tag_;
   FontValue font_;
   unsigned textColour_ = kDefaultTextColour;
-  Qt::Alignment alignment_ = Qt::AlignCenter;
+  Alignment alignment_ = kAlignCenter;
 };
 
 }  // namespace exui
+
+#endif  // _WIN32

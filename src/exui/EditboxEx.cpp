@@ -48,7 +48,7 @@ QString HeadWithin(const QString& text, qsizetype freeBytes) {
 }  // namespace
 
 EditboxEx::EditboxEx(QWidget* parent) : ControlEx(parent), line_(new EditLine(*this)) {
-  setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  setAlignment(kAlignLeft | kAlignVCenter);
   setFocusProxy(line_);
   appearanceChanged();
 }
@@ -79,7 +79,7 @@ void EditboxEx::resizeEvent(QResizeEvent*) { line_->setGeometry(rect().adjusted(
 
 void EditboxEx::appearanceChanged() {
   ApplyFontValue(*line_, fontValue(), textColour());
-  line_->setAlignment(alignment());
+  line_->setAlignment(Qt::Alignment(alignment()));
   update();
 }
 

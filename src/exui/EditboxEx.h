@@ -15,25 +15,15 @@
 // nothing.
 #pragma once
 
+#ifdef _WIN32
+#include "exui/win32/EditboxEx.h"
+#else
+
 #include "exui/ControlEx.h"
 
 class QLineEdit;
 
 namespace exui {
-
-// Input filter flag word: each bit refuses one kind of input. 0 refuses nothing.
-enum InputFilterFlag : unsigned {
-  kFilterNone = 0,
-  // Only the digits 0-9 may be typed, pasted or committed; an insertion
-  // that holds anything else is refused whole ("12a3" inserts nothing).
-  kFilterDigitsOnly = 0x0001,
-  kFilterRefuseUndo = 0x0002,
-  kFilterRefuseCut = 0x0004,
-  kFilterRefuseCopy = 0x0008,
-  kFilterRefusePaste = 0x0010,
-  kFilterRefuseSelectAll = 0x0020,
-  kFilterRefuseContextMenu = 0x0200,  // no right-click menu (512)
-};
 
 class EditLine;
 
@@ -77,3 +67,5 @@ class EditboxEx : public ControlEx {
 };
 
 }  // namespace exui
+
+#endif  // _WIN32

@@ -8,7 +8,7 @@ namespace exui {
 
 LabelEx::LabelEx(QWidget* parent) : ControlEx(parent) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
-  setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  setAlignment(kAlignLeft | kAlignVCenter);
 }
 
 void LabelEx::paintEvent(QPaintEvent*) {

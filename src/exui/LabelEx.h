@@ -3,6 +3,10 @@
 // drag strip).
 #pragma once
 
+#ifdef _WIN32
+#include "exui/win32/LabelEx.h"
+#else
+
 #include "exui/ControlEx.h"
 
 namespace exui {
@@ -17,3 +21,5 @@ class LabelEx : public ControlEx {
 };
 
 }  // namespace exui
+
+#endif  // _WIN32

@@ -2,6 +2,10 @@
 // emblem until another picture is set. Takes no mouse input, like a label.
 #pragma once
 
+#ifdef _WIN32
+#include "exui/win32/PictureEx.h"
+#else
+
 #include "exui/ControlEx.h"
 
 #include <QImage>
@@ -27,3 +31,5 @@ class PictureEx : public ControlEx {
 QImage DrawEmblem(int size = 32);
 
 }  // namespace exui
+
+#endif  // _WIN32

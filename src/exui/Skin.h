@@ -2,7 +2,8 @@
 // control's background, so the controls' paintEvents only place things.
 #pragma once
 
-#include "exui/ButtonEx.h"
+#include "exui/Kit.h"
+#include "exui/TextDrawing.h"
 
 #include <QColor>
 #include <QImage>
@@ -16,10 +17,7 @@ namespace exui {
 enum class ButtonLook { Normal, Hover, Pressed };
 
 namespace skin {
-// The accent green of captions, frames and highlights: the one place it is
-// written. As a colour value for the controls' text colours, and as a colour
-// at an opacity for painting.
-inline constexpr unsigned kAccentColour = RgbColour(43, 249, 38);
+// The accent green (exui::kAccentColour) at an opacity, for painting.
 inline QColor Accent(int opacity = 255) { return ToQColor(kAccentColour, opacity); }
 
 inline const QColor kWindowTop(28, 31, 36);

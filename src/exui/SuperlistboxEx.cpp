@@ -21,7 +21,7 @@ SuperlistboxEx::SuperlistboxEx(QWidget* parent)
     : ControlEx(parent),
       model_(new SuperlistboxModel(this)),
       view_(new SuperlistboxView(*model_, this)),
-      headerColour_(skin::kAccentColour) {
+      headerColour_(kAccentColour) {
   headerFont_.size = 18;
   headerFont_.style = kStyleBold;
   view_->header()->setTitleLook(headerFont_, headerColour_);
@@ -113,6 +113,11 @@ void SuperlistboxEx::resizeEvent(QResizeEvent*) {
 void SuperlistboxEx::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   PaintListFrame(painter, rect());
+}
+
+void OnRowPressed(SuperlistboxEx& list, std::function<void(int row, int column)> handler) {
+  QObject::disconnect(&list, &SuperlistboxEx::rowPressed, nullptr, nullptr);
+  QObject::connect(&list, &SuperlistboxEx::rowPressed, &list, std::move(handler));
 }
 
 }  // namespace exui

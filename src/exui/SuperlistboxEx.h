@@ -4,6 +4,10 @@
 // out of the view until refresh(), which announces them in one batch.
 #pragma once
 
+#ifdef _WIN32
+#include "exui/win32/SuperlistboxEx.h"
+#else
+
 #include "exui/ControlEx.h"
 #include "exui/FontValue.h"
 #include "runtime/Text.h"
@@ -14,10 +18,6 @@ namespace exui {
 
 class SuperlistboxModel;
 class SuperlistboxView;
-
-inline constexpr int kListRowHeight = 30;
-inline constexpr int kListHeaderHeight = 40;
-inline constexpr int kAppend = -1;  // position for "after the last one"
 
 class SuperlistboxEx : public ControlEx {
   Q_OBJECT
@@ -76,12 +76,4 @@ class SuperlistboxEx : public ControlEx {
 
 }  // namespace exui
 
-// The kit's list commands, over SuperlistboxEx.
-int exui_charulie_SuperlistboxEx(exui::SuperlistboxEx* list, int position, int width, const Text& title,
-                                 const exui::FontValue& cellFont, unsigned cellColour);
-int exui_charuxiangmu_SuperlistboxEx(exui::SuperlistboxEx* list, int position, bool repaint);
-void exui_zhibiaoti_SuperlistboxEx(exui::SuperlistboxEx* list, int row, int column, const Text& text, bool repaint);
-Text exui_qubiaoti_SuperlistboxEx(const exui::SuperlistboxEx* list, int row, int column);
-void exui_shanchuquanbu_SuperlistboxEx(exui::SuperlistboxEx* list);
-void exui_zhixuanzhong_SuperlistboxEx(exui::SuperlistboxEx* list, int row, bool selected);
-void exui_shuaxin_SuperlistboxEx(exui::SuperlistboxEx* list, int row);
+#endif  // _WIN32

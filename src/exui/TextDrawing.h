@@ -1,10 +1,12 @@
-// Where the kit's GBK texts meet Qt: conversion, and drawing a text in a
+// Where the kit's GBK texts and colour values meet Qt: conversion, and drawing a text in a
 // font value (every control draws its texts through DrawFontText).
 #pragma once
 
+#include "exui/Colour.h"
 #include "exui/FontValue.h"
 #include "runtime/Text.h"
 
+#include <QColor>
 #include <QFont>
 #include <QRect>
 #include <QString>
@@ -15,6 +17,11 @@ class QPainter;
 class QWidget;
 
 namespace exui {
+
+// opacity: 0 (invisible) to 255 (opaque).
+inline QColor ToQColor(unsigned colour, int opacity = 255) {
+  return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF, qBound(0, opacity, 255));
+}
 
 // Invalid GBK bytes become U+FFFD; characters GBK cannot hold become '?'.
 QString ToQString(const Text& gbk);

@@ -1,5 +1,6 @@
 #include "exui/WindowEx.h"
 
+#include "exui/FrameWindow.h"
 #include "exui/Skin.h"
 
 #include <QMouseEvent>
@@ -7,10 +8,6 @@
 #include <QWindow>
 
 namespace exui {
-
-void MakeBorderless(QWidget& window) {
-  window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
-}
 
 WindowEx::WindowEx(QWidget* parent) : ControlEx(parent) {
   MakeBorderless(*window());

@@ -2,19 +2,17 @@
 // and lets the user drag the window by its top strip. Creating it makes the
 // top-level window borderless (no title bar, no system frame) while keeping
 // it minimisable and on the taskbar.
-//
-// Keys: a plain QWidget top-level already ignores Esc (only QDialog closes on
-// it), does not move the focus on Enter, and does nothing on F1; build the
-// main window on QWidget, not QDialog.
 #pragma once
+
+#ifdef _WIN32
+#include "exui/win32/WindowEx.h"
+#else
 
 #include "exui/ControlEx.h"
 
 #include <QPoint>
 
 namespace exui {
-
-inline constexpr int kDragStripHeight = 55;
 
 class WindowEx : public ControlEx {
   Q_OBJECT
@@ -35,7 +33,6 @@ class WindowEx : public ControlEx {
   QPoint dragOffset_;  // press point relative to the window's top left
 };
 
-// Frameless, minimisable, with its own taskbar button.
-void MakeBorderless(QWidget& window);
-
 }  // namespace exui
+
+#endif  // _WIN32

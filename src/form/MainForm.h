@@ -9,17 +9,16 @@
 
 #include "exui/ButtonEx.h"
 #include "exui/EditboxEx.h"
+#include "exui/FrameWindow.h"
 #include "exui/LabelEx.h"
 #include "exui/PictureEx.h"
 #include "exui/SuperlistboxEx.h"
 #include "exui/WindowEx.h"
 
-#include <QPointer>
-#include <QWidget>
 #include <array>
 
 struct MainForm {
-  QPointer<QWidget> window;  // the top-level window; null once destroyed
+  exui::FrameWindow* window = nullptr;  // the top-level window; null once destroyed
   exui::PictureEx* emblem = nullptr;
   exui::LabelEx* titleLabel = nullptr;
   exui::ButtonEx* minimiseButton = nullptr;

@@ -126,7 +126,7 @@ class MainWindowTest : public QObject {
       boxes.push_back({Q(text), Q(caption), flags, visible});
       return 1;
     };
-    hooks.processEvents = DispatchPendingEvents;
+    hooks.processEvents = exui::DispatchPendingEvents;
     InstallScreenHooks(hooks);
   }
 

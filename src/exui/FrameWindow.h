@@ -1,0 +1,48 @@
+// The program's top-level window: borderless (no title bar, no system
+// frame) yet minimisable and on the taskbar, of a fixed size that no window
+// manager resizes or maximises, titled for the taskbar. A close request from
+// the system (Alt+F4, the taskbar's menu) does not close it: it goes to the
+// close request handler, which decides.
+//
+// Keys: a plain QWidget top-level already ignores Esc (only QDialog closes on
+// it), does not move the focus on Enter, and does nothing on F1.
+#pragma once
+
+#ifdef _WIN32
+#include "exui/win32/FrameWindow.h"
+#else
+
+#include "platform/WinTypes.h"
+#include "runtime/Text.h"
+
+#include <QWidget>
+#include <functional>
+
+namespace exui {
+
+class FrameWindow : public QWidget {
+  Q_OBJECT
+ public:
+  // Created hidden; title is GBK.
+  FrameWindow(const Text& title, int width, int height);
+
+  void setCloseRequestHandler(std::function<void()> handler) { onCloseRequest_ = std::move(handler); }
+
+  // Shows the window centred on the primary screen.
+  void showCentred();
+  void minimise() { showMinimized(); }
+  win::HWND handle() const;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  std::function<void()> onCloseRequest_;
+};
+
+// Frameless, minimisable, with its own taskbar button.
+void MakeBorderless(QWidget& window);
+
+}  // namespace exui
+
+#endif  // _WIN32
