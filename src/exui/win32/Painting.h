@@ -1,0 +1,48 @@
+// The kit's drawing on Win32: the skin of each control and the texts in
+// their font values, into a device context. The controls' paint handlers
+// only place things; every look is drawn here, to match the Qt kit's
+// (exui/Skin.cpp, exui/TextDrawing.cpp) pixel for pixel where GDI allows.
+#pragma once
+
+#include "exui/FontValue.h"
+#include "exui/Kit.h"
+#include "platform/win32/WindowsApi.h"
+#include "runtime/Text.h"
+
+#include <string>
+
+namespace exui::win32 {
+
+enum class ButtonLook { Normal, Hover, Pressed };
+
+// GBK text as shown: converted with code page 936 whatever the system's
+// locale; invalid bytes become U+FFFD.
+std::wstring ToWide(const Text& gbk);
+// What the user typed or pasted, back to GBK; false when a character has no
+// GBK form.
+bool ToGbk(const std::wstring& wide, Text& gbk);
+
+// The GDI font of a font value ("微软雅黑", or a Chinese sans face of the
+// same kind where it is not installed). The caller deletes it.
+HFONT CreateFontOf(const FontValue& font);
+
+// A text on one line in its font value, at the alignment within rect: the
+// shadow first (moved by the shadow offset, at the shadow opacity), then the
+// text at its opacity. A text wider than rect ends in an ellipsis.
+void DrawFontText(HDC dc, const RECT& rect, Alignment alignment, const std::wstring& text, const FontValue& font,
+                  unsigned colour);
+
+void PaintWindowSkin(HDC dc, const RECT& rect, int stripHeight);
+void PaintButtonSkin(HDC dc, const RECT& rect, ButtonLook look);
+void PaintEditFrame(HDC dc, const RECT& rect, bool focused);
+void PaintListFrame(HDC dc, const RECT& rect);
+// The list's header (its titles in the header's font value) and its rows'
+// backgrounds.
+void PaintHeaderSection(HDC dc, const RECT& rect);
+void PaintListRow(HDC dc, const RECT& rect, bool hovered, bool selected);
+// A captionless button's picture, 32 x 32, centred in rect.
+void PaintImageSkin(HDC dc, const RECT& rect, ImageSkin skin, ButtonLook look);
+// The program's emblem, size x size, centred in rect.
+void PaintEmblem(HDC dc, const RECT& rect, int size = 32);
+
+}  // namespace exui::win32
