@@ -66,8 +66,10 @@ void PaintWindowSkin(HDC dc, const RECT& rect, int stripHeight) {
 }
 
 void PaintButtonSkin(HDC dc, const RECT& rect, ButtonLook look) {
-  Fill(dc, rect, look == ButtonLook::Pressed ? RGB(30, 36, 33) : look == ButtonLook::Hover ? RGB(55, 64, 60)
-                                                                                              : RGB(44, 49, 54));
+  Fill(dc, rect,
+       look == ButtonLook::Pressed ? RGB(30, 36, 33)
+       : look == ButtonLook::Hover ? RGB(55, 64, 60)
+                                   : RGB(44, 49, 54));
   Frame(dc, rect, look == ButtonLook::Normal ? RGB(82, 94, 86) : RGB(43, 249, 38));
 }
 

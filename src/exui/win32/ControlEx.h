@@ -1,0 +1,82 @@
+// Base of the kit's controls on Win32: a child window of the frame that
+// paints itself (double-buffered) through exui/win32/Painting.h, with a
+// caption, a tag that is never shown, a font value, a text colour and an
+// alignment; a name (the control's Chinese name, kept as the window's
+// "Name" property for tools that look for it) and a place in its window.
+//
+// Every control's messages come to handleMessage(); a control overrides it
+// for the messages it answers and hands the rest to the base.
+#pragma once
+
+#include "exui/Colour.h"
+#include "exui/FontValue.h"
+#include "exui/Kit.h"
+#include "platform/win32/WindowsApi.h"
+#include "runtime/Text.h"
+
+#include <string>
+
+namespace exui {
+
+class FrameWindow;
+
+inline constexpr unsigned kDefaultTextColour = RgbColour(220, 220, 220);
+
+class ControlEx {
+ public:
+  // A child of the frame's client area, visible, at (0, 0) with no size
+  // until placed.
+  explicit ControlEx(FrameWindow* parent);
+  virtual ~ControlEx();
+  ControlEx(const ControlEx&) = delete;
+  ControlEx& operator=(const ControlEx&) = delete;
+
+  HWND handle() const { return handle_; }
+
+  virtual Text caption() const;
+  virtual void setCaption(const Text& caption);
+
+  Text name() const { return name_; }
+  void setName(const Text& name);
+  Rect place() const;
+  void setPlace(const Rect& place);
+
+  Text tag() const { return tag_; }
+  void setTag(const Text& tag) { tag_ = tag; }
+
+  const FontValue& fontValue() const { return font_; }
+  void setFontValue(const FontValue& font);
+
+  unsigned textColour() const { return textColour_; }
+  void setTextColour(unsigned colour);
+
+  Alignment alignment() const { return alignment_; }
+  void setAlignment(Alignment alignment);
+
+ protected:
+  // After the caption, font value, colour or alignment changed; repaints.
+  virtual void appearanceChanged();
+  // Draws the control into dc (an off-screen bitmap of the client size).
+  virtual void paint(HDC dc, const RECT& client);
+  // Answers one message; the base paints, and hands the rest to
+  // DefWindowProcW.
+  virtual LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  void repaint() const { InvalidateRect(handle_, nullptr, FALSE); }
+  std::wstring captionText() const;
+
+ private:
+  static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+  HWND handle_ = nullptr;
+  Text caption_;
+  Text name_;
+  Text tag_;
+  FontValue font_;
+  unsigned textColour_ = kDefaultTextColour;
+  Alignment alignment_ = kAlignCenter;
+};
+
+// The control whose window this is, or nullptr.
+ControlEx* ControlOf(HWND window);
+
+}  // namespace exui
