@@ -3,6 +3,7 @@ add_library(karvenlo_platform_files STATIC
   GbkCodec.cpp
   LastError.cpp
   WinModule.cpp
+  WinProcessMemory.cpp
   WinError.cpp
   WinFile.cpp
 )

@@ -4,21 +4,19 @@
 // Prints one line: the open's code, the count, the values read non-empty,
 // the reads that failed, and the process's peak resident memory in KiB.
 #include "database/Database.h"
+#include "platform/WinProcessMemory.h"
 
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-// VmHWM of /proc/self/status: the most memory the process held at once.
+// The most memory the process held at once.
 long PeakResidentKiB() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
-  }
-  return -1;
+  win::PROCESS_MEMORY_COUNTERS counters{};
+  if (!win::GetProcessMemoryInfo(win::GetCurrentProcess(), &counters, sizeof counters)) return -1;
+  return static_cast<long>(counters.PeakWorkingSetSize / 1024);
 }
 
 }  // namespace
