@@ -1,120 +1,361 @@
-// First, plain GDI version: solid fills and single-pass text.
 #include "exui/win32/Painting.h"
 
+#include "exui/Colour.h"
+#include "exui/win32/Layer.h"
+#include "platform/GbkCodec.h"
 #include "platform/win32/WideText.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
 
 namespace exui::win32 {
 namespace {
 
-void Fill(HDC dc, const RECT& rect, COLORREF colour) {
-  HBRUSH brush = CreateSolidBrush(colour);
-  FillRect(dc, &rect, brush);
-  DeleteObject(brush);
+// The palette of exui/Skin.h, as the Qt kit paints it.
+Rgba Accent(int opacity) { return ColourOf(kAccentColour, opacity); }
+constexpr Rgba kWindowTop{28, 31, 36};
+constexpr Rgba kWindowBottom{12, 14, 17};
+constexpr Rgba kStripTop{40, 45, 51};
+constexpr Rgba kFrameOuter{0, 0, 0};
+constexpr Rgba kFrameInner{78, 96, 82};
+constexpr Rgba kListBackground{16, 18, 21, 235};
+constexpr int kListHoverOpacity = 34;
+constexpr int kListSelectedOpacity = 52;
+constexpr int kListSelectedEdgeOpacity = 150;
+constexpr Rgba kHeaderTop{44, 50, 56};
+constexpr Rgba kHeaderBottom{24, 27, 31};
+constexpr Rgba kHeaderSeparator{70, 80, 74};
+constexpr Rgba kEditBackground{8, 10, 12, 220};
+constexpr Rgba kEditFrame{70, 84, 74};
+constexpr int kEditFrameFocusedOpacity = 170;
+
+constexpr int kButtonRadius = 3;
+constexpr int kImageSkinSize = 32;
+
+// The face the window asks for, and the installed face of the same design
+// that stands in for it where it is missing.
+const wchar_t kAskedFace[] = L"微软雅黑";
+const wchar_t kStandInFace[] = L"WenQuanYi Micro Hei";
+
+constexpr wchar_t kEllipsis = 0x2026;
+
+// A rectangle of whole pixels, for the skins' 1 px rules and frames.
+Shape PixelBox(LONG left, LONG top, LONG right, LONG bottom) { return RoundedRectangle(left, top, right, bottom); }
+
+// The 1 px frame along the edge pixels of rect (QPainter::drawRect of
+// rect.adjusted(0, 0, -1, -1)).
+Shape EdgeFrame(const RECT& rect, int inset = 0) {
+  return Outline(RoundedRectangle(rect.left + inset + 0.5, rect.top + inset + 0.5, rect.right - inset - 0.5,
+                                  rect.bottom - inset - 0.5),
+                 1);
 }
 
-void Frame(HDC dc, const RECT& rect, COLORREF colour) {
-  HBRUSH brush = CreateSolidBrush(colour);
-  FrameRect(dc, &rect, brush);
-  DeleteObject(brush);
+// A Qt gradient from a rect's top row to its bottom row (topLeft to
+// bottomLeft).
+Paint RowGradient(const RECT& rect, Rgba top, Rgba bottom) {
+  return VerticalGradient(rect.top, rect.bottom - 1, top, bottom);
+}
+
+bool IsFaceInstalled(const wchar_t* face) {
+  LOGFONTW wanted{};
+  wanted.lfCharSet = DEFAULT_CHARSET;
+  wcsncpy(wanted.lfFaceName, face, LF_FACESIZE - 1);
+  HDC memory = CreateCompatibleDC(nullptr);  // no display needed to list fonts
+  bool found = false;
+  EnumFontFamiliesExW(
+      memory, &wanted,
+      [](const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) -> int {
+        *reinterpret_cast<bool*>(found) = true;
+        return 0;
+      },
+      reinterpret_cast<LPARAM>(&found), 0);
+  DeleteDC(memory);
+  return found;
+}
+
+const wchar_t* FaceToUse(const std::wstring& asked) {
+  static const bool askedIsInstalled = IsFaceInstalled(kAskedFace);
+  return asked == kAskedFace && !askedIsInstalled ? kStandInFace : asked.c_str();
+}
+
+// The head of text that can show in width pixels, ending in an ellipsis
+// when more of the text follows, so that a text of megabytes is never laid
+// out whole. No glyph that shows is narrower than a pixel, so a line of
+// width pixels holds at most width characters: a head of that many, plus
+// one, is all that can show. A surrogate pair is never split.
+std::wstring HeadThatCanShow(const std::wstring& text, int width) {
+  const auto bound = static_cast<std::size_t>(std::max(0, width)) + 1;
+  if (text.size() <= bound) return text;
+  std::size_t head = bound;
+  if (text[head - 1] >= 0xD800 && text[head - 1] <= 0xDBFF) --head;
+  return text.substr(0, head) + kEllipsis;
+}
+
+// What of text shows on one line of width pixels in the font selected into
+// dc: all of it when it fits, else as many of its first characters as fit
+// before a "…" (Qt's elidedText; GDI's own DT_END_ELLIPSIS puts three dots).
+std::wstring ElidedToWidth(HDC dc, std::wstring text, int width) {
+  SIZE extent{};
+  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+  if (extent.cx <= width) return text;
+  if (!text.empty() && text.back() == kEllipsis) text.pop_back();
+  SIZE ellipsis{};
+  GetTextExtentPoint32W(dc, &kEllipsis, 1, &ellipsis);
+  int fit = 0;
+  GetTextExtentExPointW(dc, text.c_str(), static_cast<int>(text.size()), std::max(0, width - static_cast<int>(ellipsis.cx)), &fit,
+                        nullptr, &extent);
+  std::size_t head = static_cast<std::size_t>(std::max(0, fit));
+  if (head > 0 && text[head - 1] >= 0xD800 && text[head - 1] <= 0xDBFF) --head;
+  return text.substr(0, head) + kEllipsis;
+}
+
+UINT TextFormat(Alignment alignment) {
+  UINT format = DT_SINGLELINE | DT_NOPREFIX;
+  format |= (alignment & kAlignRight) ? DT_RIGHT : (alignment & kAlignHCenter) ? DT_CENTER : DT_LEFT;
+  format |= (alignment & kAlignTop) ? DT_TOP : (alignment & kAlignBottom) ? DT_BOTTOM : DT_VCENTER;
+  return format;
+}
+
+// How much of each pixel of a width x height box the text, elided to the
+// box's width, covers (0..255):
+// GDI draws it white on black, anti-aliased, and the grey it leaves is the
+// coverage. GDI blends text with nothing, so the opacities are applied to
+// this mask afterwards.
+std::vector<std::uint8_t> TextCoverage(const std::wstring& text, HFONT font, UINT format, int width, int height) {
+  std::vector<std::uint8_t> coverage(static_cast<std::size_t>(width) * height, 0);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (bitmap == nullptr) return coverage;
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+  HGDIOBJ oldFont = SelectObject(dc, font);
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, RGB(255, 255, 255));
+  RECT box{0, 0, width, height};
+  const std::wstring shown = ElidedToWidth(dc, text, width);
+  DrawTextW(dc, shown.c_str(), static_cast<int>(shown.size()), &box, format);
+  GdiFlush();
+  const auto* pixels = static_cast<const std::uint32_t*>(bits);
+  for (std::size_t i = 0; i < coverage.size(); ++i) {
+    const std::uint32_t p = pixels[i];
+    // Grey for whole-pixel anti-aliasing; the mean where a system draws
+    // sub-pixel (ClearType) text.
+    coverage[i] = static_cast<std::uint8_t>((((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF)) / 3);
+  }
+  SelectObject(dc, oldFont);
+  SelectObject(dc, oldBitmap);
+  DeleteDC(dc);
+  DeleteObject(bitmap);
+  return coverage;
+}
+
+RECT Union(const RECT& a, const RECT& b) {
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+          std::max(a.bottom, b.bottom)};
+}
+
+// The square of side size centred in rect (a picture placed as the Qt
+// controls place theirs: at half the room left over, rounded down).
+POINT CentredOrigin(const RECT& rect, int size) {
+  return {rect.left + (rect.right - rect.left - size) / 2, rect.top + (rect.bottom - rect.top - size) / 2};
+}
+
+// A shape drawn in a picture's own units (0..32), placed at origin and
+// scaled to the device.
+Shape Placed(Shape shape, POINT origin, double scale) {
+  return [shape = std::move(shape), x0 = double(origin.x), y0 = double(origin.y), scale](double x, double y) {
+    return shape((x - x0) / scale, (y - y0) / scale) * scale;
+  };
 }
 
 }  // namespace
 
 std::wstring ToWide(const Text& gbk) {
   std::wstring wide;
-  if (!win::ToWide(936, gbk, wide)) {
-    wide.clear();
-    for (unsigned char byte : gbk) wide += byte < 0x80 ? wchar_t(byte) : wchar_t(0xFFFD);
-  }
+  win::ToWide(CP_UTF8, win::GbkToUtf8(gbk), wide);
   return wide;
 }
 
-bool ToGbk(const std::wstring& wide, Text& gbk) { return win::FromWide(936, wide, gbk); }
+bool ToGbk(const std::wstring& wide, Text& gbk) {
+  gbk.clear();
+  bool exact = true;
+  std::size_t index = 0;
+  while (index < wide.size()) {
+    const wchar_t unit = wide[index];
+    const bool pair = unit >= 0xD800 && unit <= 0xDBFF && index + 1 < wide.size() && wide[index + 1] >= 0xDC00 &&
+                      wide[index + 1] <= 0xDFFF;
+    const std::wstring_view character(wide.data() + index, pair ? 2 : 1);
+    std::string bytes;
+    // Windows puts private-use characters into GBK's user-defined codes,
+    // which the program's texts never hold.
+    if (!win::IsPrivateUse(static_cast<char32_t>(unit)) && win::FromWide(936, character, bytes)) {
+      gbk += bytes;
+    } else {
+      gbk += win::kUnrepresentableInGbk;
+      exact = false;
+    }
+    index += character.size();
+  }
+  return exact;
+}
 
 HFONT CreateFontOf(const FontValue& font) {
-  return CreateFontW(-font.size, 0, 0, 0, font.style == kStyleBold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
-                     GB2312_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, DEFAULT_PITCH,
-                     ToWide(font.face).c_str());
+  const std::wstring face = ToWide(font.face);
+  return CreateFontW(-std::max(1, font.size), 0, 0, 0, font.style == kStyleBold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
+                     FALSE, DEFAULT_CHARSET, OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
+                     DEFAULT_PITCH | FF_SWISS, FaceToUse(face));
 }
 
 void DrawFontText(HDC dc, const RECT& rect, Alignment alignment, const std::wstring& text, const FontValue& font,
                   unsigned colour) {
-  UINT format = DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS;
-  format |= (alignment & kAlignRight) ? DT_RIGHT : (alignment & kAlignHCenter) ? DT_CENTER : DT_LEFT;
-  format |= (alignment & kAlignTop) ? DT_TOP : (alignment & kAlignBottom) ? DT_BOTTOM : DT_VCENTER;
+  const int width = rect.right - rect.left, height = rect.bottom - rect.top;
+  const bool shadow = font.hasShadow() && font.shadowOpacity > 0;
+  if (text.empty() || width <= 0 || height <= 0 || (font.textOpacity <= 0 && !shadow)) return;
   HFONT gdiFont = CreateFontOf(font);
-  HGDIOBJ old = SelectObject(dc, gdiFont);
-  SetBkMode(dc, TRANSPARENT);
-  RECT place = rect;
-  if (font.hasShadow()) {
-    SetTextColor(dc, font.shadowColour);
-    RECT shadow = rect;
-    OffsetRect(&shadow, font.shadowX(), font.shadowY());
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &shadow, format);
-  }
-  SetTextColor(dc, colour);
-  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &place, format);
-  SelectObject(dc, old);
+  const std::vector<std::uint8_t> coverage =
+      TextCoverage(HeadThatCanShow(text, width), gdiFont, TextFormat(alignment), width, height);
   DeleteObject(gdiFont);
+
+  RECT shadowRect = rect;
+  OffsetRect(&shadowRect, font.shadowX(), font.shadowY());
+  Layer layer(shadow ? Union(rect, shadowRect) : rect);
+  if (shadow)
+    layer.DrawMask(coverage, width, shadowRect.left, shadowRect.top, ColourOf(font.shadowColour, font.shadowOpacity));
+  layer.DrawMask(coverage, width, rect.left, rect.top, ColourOf(colour, font.textOpacity));
+  layer.Compose(dc);
 }
 
 void PaintWindowSkin(HDC dc, const RECT& rect, int stripHeight) {
-  Fill(dc, rect, RGB(20, 22, 26));
-  RECT strip{rect.left, rect.top, rect.right, rect.top + stripHeight};
-  Fill(dc, strip, RGB(34, 38, 43));
-  Frame(dc, rect, RGB(0, 0, 0));
+  Layer layer(rect);
+  layer.Draw(PixelBox(rect.left, rect.top, rect.right, rect.bottom), RowGradient(rect, kWindowTop, kWindowBottom));
+  // The top strip a shade lighter, closed by a faint green rule.
+  const RECT strip{rect.left, rect.top, rect.right, rect.top + stripHeight};
+  layer.Draw(PixelBox(strip.left, strip.top, strip.right, strip.bottom), RowGradient(strip, kStripTop, kWindowTop));
+  layer.Draw(PixelBox(rect.left + 12, strip.bottom - 1, rect.right - 12, strip.bottom), Solid(Accent(60)));
+  layer.Draw(EdgeFrame(rect), Solid(kFrameOuter));
+  layer.Draw(EdgeFrame(rect, 1), Solid(kFrameInner));
+  layer.Compose(dc);
 }
 
 void PaintButtonSkin(HDC dc, const RECT& rect, ButtonLook look) {
-  Fill(dc, rect,
-       look == ButtonLook::Pressed ? RGB(30, 36, 33)
-       : look == ButtonLook::Hover ? RGB(55, 64, 60)
-                                   : RGB(44, 49, 54));
-  Frame(dc, rect, look == ButtonLook::Normal ? RGB(82, 94, 86) : RGB(43, 249, 38));
+  Rgba top{58, 64, 70}, bottom{30, 34, 38}, border{82, 94, 86};
+  if (look == ButtonLook::Hover) {
+    top = {72, 82, 78};
+    bottom = {38, 46, 42};
+    border = Accent(150);
+  } else if (look == ButtonLook::Pressed) {
+    top = {20, 24, 22};
+    bottom = {40, 48, 44};
+    border = Accent(200);
+  }
+  const double left = rect.left + 0.5, boxTop = rect.top + 0.5, right = rect.right - 0.5;
+  const Shape box = RoundedRectangle(left, boxTop, right, rect.bottom - 0.5, kButtonRadius);
+  Layer layer(rect);
+  layer.Draw(box, RowGradient(rect, top, bottom));
+  layer.Draw(Outline(box, 1), Solid(border));
+  if (look != ButtonLook::Pressed)  // a thin highlight along the top edge
+    layer.Draw(Line(left + 3, boxTop + 1.5, right - 3, boxTop + 1.5, 1, false), Solid({255, 255, 255, 28}));
+  layer.Compose(dc);
 }
 
 void PaintEditFrame(HDC dc, const RECT& rect, bool focused) {
-  Fill(dc, rect, RGB(8, 10, 12));
-  Frame(dc, rect, focused ? RGB(43, 249, 38) : RGB(70, 84, 74));
+  const Shape box = RoundedRectangle(rect.left + 0.5, rect.top + 0.5, rect.right - 0.5, rect.bottom - 0.5, 2);
+  Layer layer(rect);
+  layer.Draw(box, Solid(kEditBackground));
+  layer.Draw(Outline(box, 1), Solid(focused ? Accent(kEditFrameFocusedOpacity) : kEditFrame));
+  layer.Compose(dc);
 }
 
-void PaintListFrame(HDC dc, const RECT& rect) { Frame(dc, rect, RGB(70, 84, 74)); }
+void PaintListFrame(HDC dc, const RECT& rect) {
+  Layer layer(rect);
+  layer.Draw(EdgeFrame(rect), Solid(kEditFrame));
+  layer.Compose(dc);
+}
+
+void PaintListBackground(HDC dc, const RECT& rect) {
+  Layer layer(rect);
+  layer.Draw(PixelBox(rect.left, rect.top, rect.right, rect.bottom), Solid(kListBackground));
+  layer.Compose(dc);
+}
 
 void PaintHeaderSection(HDC dc, const RECT& rect) {
-  Fill(dc, rect, RGB(34, 38, 43));
-  Frame(dc, rect, RGB(70, 80, 74));
+  Layer layer(rect);
+  layer.Draw(PixelBox(rect.left, rect.top, rect.right, rect.bottom), RowGradient(rect, kHeaderTop, kHeaderBottom));
+  layer.Draw(PixelBox(rect.left, rect.bottom - 1, rect.right, rect.bottom), Solid(kHeaderSeparator));
+  // The separator spares 8 px above and below, as the Qt header's does.
+  layer.Draw(PixelBox(rect.right - 1, rect.top + 8, rect.right, rect.bottom - 8), Solid(kHeaderSeparator));
+  layer.Compose(dc);
 }
 
 void PaintListRow(HDC dc, const RECT& rect, bool hovered, bool selected) {
-  Fill(dc, rect, selected ? RGB(18, 60, 20) : hovered ? RGB(17, 40, 19) : RGB(16, 18, 21));
+  const Shape row = PixelBox(rect.left, rect.top, rect.right, rect.bottom);
+  Layer layer(rect);
+  layer.Draw(row, Solid(kListBackground));
+  if (selected) {
+    layer.Draw(row, Solid(Accent(kListSelectedOpacity)));
+    layer.Draw(Union({PixelBox(rect.left, rect.top, rect.right, rect.top + 1),
+                      PixelBox(rect.left, rect.bottom - 1, rect.right, rect.bottom)}),
+               Solid(Accent(kListSelectedEdgeOpacity)));
+  } else if (hovered) {
+    layer.Draw(row, Solid(Accent(kListHoverOpacity)));
+  }
+  layer.Compose(dc);
 }
 
 void PaintImageSkin(HDC dc, const RECT& rect, ImageSkin skin, ButtonLook look) {
   if (skin == ImageSkin::None) return;
-  if (look != ButtonLook::Normal) Fill(dc, rect, skin == ImageSkin::Close ? RGB(196, 43, 28) : RGB(60, 64, 68));
-  const int x = (rect.left + rect.right) / 2 - 16, y = (rect.top + rect.bottom) / 2 - 16;
-  HPEN pen = CreatePen(PS_SOLID, 2, RGB(200, 210, 204));
-  HGDIOBJ old = SelectObject(dc, pen);
-  if (skin == ImageSkin::Minimise) {
-    MoveToEx(dc, x + 10, y + 21, nullptr);
-    LineTo(dc, x + 22, y + 21);
-  } else {
-    MoveToEx(dc, x + 10, y + 10, nullptr);
-    LineTo(dc, x + 22, y + 22);
-    MoveToEx(dc, x + 21, y + 10, nullptr);
-    LineTo(dc, x + 9, y + 22);
+  const POINT origin = CentredOrigin(rect, kImageSkinSize);
+  const RECT picture{origin.x, origin.y, origin.x + kImageSkinSize, origin.y + kImageSkinSize};
+  Layer layer(picture);
+  if (look != ButtonLook::Normal) {
+    const bool close = skin == ImageSkin::Close;
+    Rgba fill = close ? Rgba{196, 43, 28, 210} : Rgba{255, 255, 255, 40};
+    if (look == ButtonLook::Pressed) fill = close ? Rgba{140, 24, 16, 230} : Rgba{0, 0, 0, 120};
+    layer.Draw(Placed(RoundedRectangle(2.5, 2.5, 29.5, 29.5, 4), origin, 1), Solid(fill));
   }
-  SelectObject(dc, old);
-  DeleteObject(pen);
+  const double shift = look == ButtonLook::Pressed ? 1 : 0;
+  const Rgba glyph = look == ButtonLook::Normal ? Rgba{200, 210, 204} : Rgba{255, 255, 255};
+  constexpr double kPen = 2.2;
+  // The glyph's shadow, then the glyph, like every text of the kit.
+  for (const auto& [offset, colour] : {std::pair{1.0, Rgba{0, 0, 0, 185}}, std::pair{0.0, glyph}}) {
+    const double d = offset + shift;
+    const Shape shape =
+        skin == ImageSkin::Minimise
+            ? Line(10 + d, 21 + d, 22 + d, 21 + d, kPen, true)
+            : Union({Line(10.5 + d, 10.5 + d, 21.5 + d, 21.5 + d, kPen, true),
+                     Line(21.5 + d, 10.5 + d, 10.5 + d, 21.5 + d, kPen, true)});
+    layer.Draw(Placed(shape, origin, 1), Solid(colour));
+  }
+  layer.Compose(dc);
 }
 
+// A green gear-like ring round a dark core with a "K", on a transparent
+// ground, drawn in 32 units scaled to size.
 void PaintEmblem(HDC dc, const RECT& rect, int size) {
-  const int x = (rect.left + rect.right - size) / 2, y = (rect.top + rect.bottom - size) / 2;
-  HBRUSH brush = CreateSolidBrush(RGB(43, 249, 38));
-  HGDIOBJ oldBrush = SelectObject(dc, brush);
-  Ellipse(dc, x, y, x + size, y + size);
-  SelectObject(dc, oldBrush);
-  DeleteObject(brush);
+  if (size <= 0) return;
+  const POINT origin = CentredOrigin(rect, size);
+  const double scale = size / 32.0;
+  constexpr int kTeeth = 8;
+  std::vector<Shape> ring{Circle(16, 16, 11.5)};
+  for (int tooth = 0; tooth < kTeeth; ++tooth)
+    ring.push_back(Rotated(RoundedRectangle(13.5, 0.5, 18.5, 6.5, 1), 16, 16, tooth * 360.0 / kTeeth));
+  const Shape k = Union({Line(13, 11.5, 13, 20.5, 2.2, true), Line(19, 11.5, 13.6, 16, 2.2, true),
+                         Line(14.5, 15.2, 19, 20.5, 2.2, true)});
+
+  Layer layer({origin.x, origin.y, origin.x + size, origin.y + size});
+  layer.Draw(Placed(Union(std::move(ring)), origin, scale), Solid(Accent(255)));
+  layer.Draw(Placed(Circle(16, 16, 8.5), origin, scale),
+             RadialGradient(origin.x + 14 * scale, origin.y + 13 * scale, 10 * scale, {52, 60, 56}, {14, 17, 16}));
+  layer.Draw(Placed(k, origin, scale), Solid(Accent(255)));
+  layer.Compose(dc);
 }
 
 }  // namespace exui::win32

@@ -1,7 +1,9 @@
 // The kit's drawing on Win32: the skin of each control and the texts in
 // their font values, into a device context. The controls' paint handlers
 // only place things; every look is drawn here, to match the Qt kit's
-// (exui/Skin.cpp, exui/TextDrawing.cpp) pixel for pixel where GDI allows.
+// (exui/Skin.cpp, exui/TextDrawing.cpp, exui/PictureEx.cpp) anti-aliased
+// and with the same colours and opacities (see exui/win32/Layer.h for how).
+// Built as karvenlo_exui_paint (Painting.cmake beside this file).
 #pragma once
 
 #include "exui/FontValue.h"
@@ -19,16 +21,20 @@ enum class ButtonLook { Normal, Hover, Pressed };
 // locale; invalid bytes become U+FFFD.
 std::wstring ToWide(const Text& gbk);
 // What the user typed or pasted, back to GBK; false when a character has no
-// GBK form.
+// GBK form (gbk then holds the text with '?' in its place, as the Qt kit's
+// ToText gives it).
 bool ToGbk(const std::wstring& wide, Text& gbk);
 
 // The GDI font of a font value ("微软雅黑", or a Chinese sans face of the
-// same kind where it is not installed). The caller deletes it.
+// same kind where it is not installed), its size in pixels as the em height.
+// The caller deletes it.
 HFONT CreateFontOf(const FontValue& font);
 
 // A text on one line in its font value, at the alignment within rect: the
 // shadow first (moved by the shadow offset, at the shadow opacity), then the
-// text at its opacity. A text wider than rect ends in an ellipsis.
+// text at its opacity, each clipped to its rect. A text wider than rect ends
+// in an ellipsis; only a head of it that can show is laid out, so a text of
+// megabytes costs what a short one does.
 void DrawFontText(HDC dc, const RECT& rect, Alignment alignment, const std::wstring& text, const FontValue& font,
                   unsigned colour);
 
@@ -36,9 +42,14 @@ void PaintWindowSkin(HDC dc, const RECT& rect, int stripHeight);
 void PaintButtonSkin(HDC dc, const RECT& rect, ButtonLook look);
 void PaintEditFrame(HDC dc, const RECT& rect, bool focused);
 void PaintListFrame(HDC dc, const RECT& rect);
+// The list's ground where it has no rows (translucent, over the window).
+void PaintListBackground(HDC dc, const RECT& rect);
 // The list's header (its titles in the header's font value) and its rows'
-// backgrounds.
+// backgrounds. A header section is its part of the header's gradient and
+// bottom rule, with a separator at its right edge.
 void PaintHeaderSection(HDC dc, const RECT& rect);
+// A row's whole ground: the list's ground, then the hover or selected tint
+// (the selected one with an edge above and below).
 void PaintListRow(HDC dc, const RECT& rect, bool hovered, bool selected);
 // A captionless button's picture, 32 x 32, centred in rect.
 void PaintImageSkin(HDC dc, const RECT& rect, ImageSkin skin, ButtonLook look);

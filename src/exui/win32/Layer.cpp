@@ -1,0 +1,155 @@
+#include "exui/win32/Layer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace exui::win32 {
+namespace {
+
+Rgba Mix(Rgba from, Rgba to, double t) {
+  t = std::clamp(t, 0.0, 1.0);
+  auto mix = [t](int a, int b) { return static_cast<int>(std::lround(a + (b - a) * t)); };
+  return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), mix(from.a, to.a)};
+}
+
+}  // namespace
+
+Rgba ColourOf(unsigned colour, int opacity) {
+  return {static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+          static_cast<int>((colour >> 16) & 0xFF), std::clamp(opacity, 0, 255)};
+}
+
+Paint Solid(Rgba colour) {
+  return [colour](double, double) { return colour; };
+}
+
+Paint VerticalGradient(double y0, double y1, Rgba top, Rgba bottom) {
+  return [=](double, double y) { return Mix(top, bottom, y1 > y0 ? (y - y0) / (y1 - y0) : 0.0); };
+}
+
+Paint RadialGradient(double cx, double cy, double radius, Rgba inner, Rgba outer) {
+  return [=](double x, double y) { return Mix(inner, outer, std::hypot(x - cx, y - cy) / radius); };
+}
+
+Shape RoundedRectangle(double left, double top, double right, double bottom, double radius) {
+  const double cx = (left + right) / 2, cy = (top + bottom) / 2;
+  const double hx = (right - left) / 2 - radius, hy = (bottom - top) / 2 - radius;
+  return [=](double x, double y) {
+    const double qx = std::abs(x - cx) - hx, qy = std::abs(y - cy) - hy;
+    return std::hypot(std::max(qx, 0.0), std::max(qy, 0.0)) + std::min(std::max(qx, qy), 0.0) - radius;
+  };
+}
+
+Shape Circle(double cx, double cy, double radius) {
+  return [=](double x, double y) { return std::hypot(x - cx, y - cy) - radius; };
+}
+
+Shape Line(double ax, double ay, double bx, double by, double width, bool roundCaps) {
+  const double dx = bx - ax, dy = by - ay;
+  const double length = std::hypot(dx, dy);
+  const double ux = length > 0 ? dx / length : 1, uy = length > 0 ? dy / length : 0;
+  const double half = width / 2;
+  return [=](double x, double y) {
+    // Along and across the line, from its start.
+    const double along = (x - ax) * ux + (y - ay) * uy;
+    const double across = -(x - ax) * uy + (y - ay) * ux;
+    if (roundCaps) {
+      const double t = std::clamp(along, 0.0, length);
+      return std::hypot(along - t, across) - half;
+    }
+    const double qx = std::abs(along - length / 2) - (length / 2 + half), qy = std::abs(across) - half;
+    return std::hypot(std::max(qx, 0.0), std::max(qy, 0.0)) + std::min(std::max(qx, qy), 0.0);
+  };
+}
+
+Shape Outline(Shape shape, double width) {
+  return [shape = std::move(shape), width](double x, double y) { return std::abs(shape(x, y)) - width / 2; };
+}
+
+Shape Union(std::vector<Shape> shapes) {
+  return [shapes = std::move(shapes)](double x, double y) {
+    double nearest = HUGE_VAL;
+    for (const Shape& shape : shapes) nearest = std::min(nearest, shape(x, y));
+    return nearest;
+  };
+}
+
+Shape Rotated(Shape shape, double cx, double cy, double degrees) {
+  const double angle = degrees * std::numbers::pi / 180;
+  const double c = std::cos(angle), s = std::sin(angle);
+  return [=, shape = std::move(shape)](double x, double y) {
+    // The point turned back, into the shape's own frame.
+    const double px = x - cx, py = y - cy;
+    return shape(cx + px * c + py * s, cy - px * s + py * c);
+  };
+}
+
+Layer::Layer(const RECT& area)
+    : area_(area),
+      width_(std::max<int>(0, area.right - area.left)),
+      height_(std::max<int>(0, area.bottom - area.top)),
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0) {}
+
+void Layer::Blend(int x, int y, Rgba colour, double coverage) {
+  const double alpha = colour.a / 255.0 * std::clamp(coverage, 0.0, 1.0);
+  if (alpha <= 0) return;
+  std::uint32_t& pixel = pixels_[static_cast<std::size_t>(y - area_.top) * width_ + (x - area_.left)];
+  const double keep = 1 - alpha;
+  auto part = [&](int shift, int source) {
+    const double under = (pixel >> shift) & 0xFF;
+    return static_cast<std::uint32_t>(std::lround(source * alpha + under * keep)) << shift;
+  };
+  pixel = part(24, 255) | part(16, colour.r) | part(8, colour.g) | part(0, colour.b);
+}
+
+void Layer::Draw(const Shape& shape, const Paint& paint, const RECT& bounds) {
+  const LONG left = std::max(bounds.left, area_.left), right = std::min(bounds.right, area_.right);
+  const LONG top = std::max(bounds.top, area_.top), bottom = std::min(bounds.bottom, area_.bottom);
+  for (LONG y = top; y < bottom; ++y) {
+    for (LONG x = left; x < right; ++x) {
+      const double cx = x + 0.5, cy = y + 0.5;
+      // A pixel is covered by the part of it within the shape: the distance
+      // at its centre, taken across a pixel's width.
+      const double coverage = std::clamp(0.5 - shape(cx, cy), 0.0, 1.0);
+      if (coverage > 0) Blend(x, y, paint(cx, cy), coverage);
+    }
+  }
+}
+
+void Layer::DrawMask(const std::vector<std::uint8_t>& mask, int maskWidth, int left, int top, Rgba colour) {
+  if (maskWidth <= 0 || colour.a == 0) return;
+  const int maskHeight = static_cast<int>(mask.size()) / maskWidth;
+  const int fromY = std::max<int>(top, area_.top), toY = std::min<int>(top + maskHeight, area_.bottom);
+  const int fromX = std::max<int>(left, area_.left), toX = std::min<int>(left + maskWidth, area_.right);
+  for (int y = fromY; y < toY; ++y) {
+    for (int x = fromX; x < toX; ++x) {
+      const std::uint8_t coverage = mask[static_cast<std::size_t>(y - top) * maskWidth + (x - left)];
+      if (coverage != 0) Blend(x, y, colour, coverage / 255.0);
+    }
+  }
+}
+
+void Layer::Compose(HDC dc) const {
+  if (width_ == 0 || height_ == 0) return;
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width_;
+  info.bmiHeader.biHeight = -height_;  // top-down, as pixels_ runs
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (bitmap == nullptr) return;
+  std::copy(pixels_.begin(), pixels_.end(), static_cast<std::uint32_t*>(bits));
+  HDC source = CreateCompatibleDC(dc);
+  HGDIOBJ old = SelectObject(source, bitmap);
+  const BLENDFUNCTION over{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+  AlphaBlend(dc, area_.left, area_.top, width_, height_, source, 0, 0, width_, height_, over);
+  SelectObject(source, old);
+  DeleteDC(source);
+  DeleteObject(bitmap);
+}
+
+}  // namespace exui::win32
