@@ -7,6 +7,25 @@
 namespace exui::win32 {
 namespace {
 
+// A pixel whose centre lies this far from a shape's edge is wholly in or
+// out of it (half the pixel's diagonal).
+constexpr double kHalfDiagonal = 0.7072;
+// Samples per pixel side where a pixel straddles an edge.
+constexpr int kSamples = 8;
+
+// The part of the pixel at (x, y) inside shape: the pixel's area sampled
+// where an edge crosses it, as Qt's rasteriser measures coverage.
+double Coverage(const Shape& shape, int x, int y) {
+  const double centre = shape(x + 0.5, y + 0.5);
+  if (centre >= kHalfDiagonal) return 0;
+  if (centre <= -kHalfDiagonal) return 1;
+  int inside = 0;
+  for (int i = 0; i < kSamples; ++i)
+    for (int j = 0; j < kSamples; ++j)
+      inside += shape(x + (i + 0.5) / kSamples, y + (j + 0.5) / kSamples) < 0;
+  return double(inside) / (kSamples * kSamples);
+}
+
 Rgba Mix(Rgba from, Rgba to, double t) {
   t = std::clamp(t, 0.0, 1.0);
   auto mix = [t](int a, int b) { return static_cast<int>(std::lround(a + (b - a) * t)); };
@@ -108,11 +127,8 @@ void Layer::Draw(const Shape& shape, const Paint& paint, const RECT& bounds) {
   const LONG top = std::max(bounds.top, area_.top), bottom = std::min(bounds.bottom, area_.bottom);
   for (LONG y = top; y < bottom; ++y) {
     for (LONG x = left; x < right; ++x) {
-      const double cx = x + 0.5, cy = y + 0.5;
-      // A pixel is covered by the part of it within the shape: the distance
-      // at its centre, taken across a pixel's width.
-      const double coverage = std::clamp(0.5 - shape(cx, cy), 0.0, 1.0);
-      if (coverage > 0) Blend(x, y, paint(cx, cy), coverage);
+      const double coverage = Coverage(shape, x, y);
+      if (coverage > 0) Blend(x, y, paint(x + 0.5, y + 0.5), coverage);
     }
   }
 }

@@ -2,8 +2,8 @@
 // shapes without anti-aliasing and blends nothing, and Wine's GDI+ (gdiplus
 // 8) ignores its anti-aliasing mode for lines and paths, so the skins are
 // rasterised here: each shape is a signed distance (negative inside, in
-// pixels), its coverage of a pixel taken from the distance at the pixel's
-// centre, as Qt's anti-aliasing looks. A layer collects shapes and texts in
+// pixels); a pixel the shape's edge crosses is covered by the part of its
+// area inside the shape, as Qt's anti-aliasing measures it. A layer collects shapes and texts in
 // premultiplied colour and is laid onto a device context at the end with
 // AlphaBlend, so what lies beneath shows through as it does in Qt.
 #pragma once

@@ -288,7 +288,9 @@ void PaintListBackground(HDC dc, const RECT& rect) {
 
 void PaintHeaderSection(HDC dc, const RECT& rect) {
   Layer layer(rect);
-  layer.Draw(PixelBox(rect.left, rect.top, rect.right, rect.bottom), RowGradient(rect, kHeaderTop, kHeaderBottom));
+  // The Qt header's gradient runs to the header's full height, not its last row.
+  layer.Draw(PixelBox(rect.left, rect.top, rect.right, rect.bottom),
+             VerticalGradient(rect.top, rect.bottom, kHeaderTop, kHeaderBottom));
   layer.Draw(PixelBox(rect.left, rect.bottom - 1, rect.right, rect.bottom), Solid(kHeaderSeparator));
   // The separator spares 8 px above and below, as the Qt header's does.
   layer.Draw(PixelBox(rect.right - 1, rect.top + 8, rect.right, rect.bottom - 8), Solid(kHeaderSeparator));
