@@ -104,6 +104,20 @@ Shape Rotated(Shape shape, double cx, double cy, double degrees) {
   };
 }
 
+HBITMAP CreatePixelBitmap(int width, int height, std::uint32_t** pixels) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;  // top-down: the first row is the top one
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  *pixels = static_cast<std::uint32_t*>(bits);
+  return bitmap;
+}
+
 Layer::Layer(const RECT& area)
     : area_(area),
       width_(std::max<int>(0, area.right - area.left)),
@@ -148,17 +162,10 @@ void Layer::DrawMask(const std::vector<std::uint8_t>& mask, int maskWidth, int l
 
 void Layer::Compose(HDC dc) const {
   if (width_ == 0 || height_ == 0) return;
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width_;
-  info.bmiHeader.biHeight = -height_;  // top-down, as pixels_ runs
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  std::uint32_t* bits = nullptr;
+  HBITMAP bitmap = CreatePixelBitmap(width_, height_, &bits);
   if (bitmap == nullptr) return;
-  std::copy(pixels_.begin(), pixels_.end(), static_cast<std::uint32_t*>(bits));
+  std::copy(pixels_.begin(), pixels_.end(), bits);
   HDC source = CreateCompatibleDC(dc);
   HGDIOBJ old = SelectObject(source, bitmap);
   const BLENDFUNCTION over{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};

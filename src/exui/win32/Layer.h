@@ -50,6 +50,10 @@ Shape Union(std::vector<Shape> shapes);
 // rotate()).
 Shape Rotated(Shape shape, double cx, double cy, double degrees);
 
+// A top-down 32-bit DIB section of width x height, its pixels (0xAARRGGBB)
+// at *pixels; nullptr when it cannot be made. The caller deletes it.
+HBITMAP CreatePixelBitmap(int width, int height, std::uint32_t** pixels);
+
 class Layer {
  public:
   // A transparent layer over area of the device context's coordinates.

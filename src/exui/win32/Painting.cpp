@@ -124,15 +124,8 @@ UINT TextFormat(Alignment alignment) {
 // this mask afterwards.
 std::vector<std::uint8_t> TextCoverage(const std::wstring& text, HFONT font, UINT format, int width, int height) {
   std::vector<std::uint8_t> coverage(static_cast<std::size_t>(width) * height, 0);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  std::uint32_t* pixels = nullptr;
+  HBITMAP bitmap = CreatePixelBitmap(width, height, &pixels);
   if (bitmap == nullptr) return coverage;
   HDC dc = CreateCompatibleDC(nullptr);
   HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
@@ -143,7 +136,6 @@ std::vector<std::uint8_t> TextCoverage(const std::wstring& text, HFONT font, UIN
   const std::wstring shown = ElidedToWidth(dc, text, width);
   DrawTextW(dc, shown.c_str(), static_cast<int>(shown.size()), &box, format);
   GdiFlush();
-  const auto* pixels = static_cast<const std::uint32_t*>(bits);
   for (std::size_t i = 0; i < coverage.size(); ++i) {
     const std::uint32_t p = pixels[i];
     // Grey for whole-pixel anti-aliasing; the mean where a system draws

@@ -2,7 +2,7 @@
 // off-screen bitmaps are drawn.
 #pragma once
 
-#include "platform/win32/WindowsApi.h"
+#include "exui/win32/Layer.h"
 
 #include <cstdint>
 #include <ostream>
@@ -28,16 +28,7 @@ struct Box {
 class Canvas {
  public:
   Canvas(int width, int height, Pixel ground = {255, 255, 255}) : width_(width), height_(height) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    bitmap_ = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    bits_ = static_cast<std::uint32_t*>(bits);
+    bitmap_ = exui::win32::CreatePixelBitmap(width, height, &bits_);
     dc_ = CreateCompatibleDC(nullptr);
     old_ = SelectObject(dc_, bitmap_);
     const auto colour = static_cast<std::uint32_t>(ground.r << 16 | ground.g << 8 | ground.b);
