@@ -79,13 +79,16 @@ const wchar_t* FaceToUse(const std::wstring& asked) {
   return asked == kAskedFace && !askedIsInstalled ? kStandInFace : asked.c_str();
 }
 
+// Characters that can show in width pixels: no glyph that shows is narrower
+// than a pixel, so a line of width pixels holds at most width of them, and
+// one more tells that the text goes on.
+std::size_t CharactersThatCanShow(int width) { return static_cast<std::size_t>(std::max(0, width)) + 1; }
+
 // The head of text that can show in width pixels, ending in an ellipsis
 // when more of the text follows, so that a text of megabytes is never laid
-// out whole. No glyph that shows is narrower than a pixel, so a line of
-// width pixels holds at most width characters: a head of that many, plus
-// one, is all that can show. A surrogate pair is never split.
+// out whole. A surrogate pair is never split.
 std::wstring HeadThatCanShow(const std::wstring& text, int width) {
-  const auto bound = static_cast<std::size_t>(std::max(0, width)) + 1;
+  const std::size_t bound = CharactersThatCanShow(width);
   if (text.size() <= bound) return text;
   std::size_t head = bound;
   if (text[head - 1] >= 0xD800 && text[head - 1] <= 0xDBFF) --head;
@@ -197,6 +200,18 @@ bool ToGbk(const std::wstring& wide, Text& gbk) {
     index += character.size();
   }
   return exact;
+}
+
+std::wstring ShownHead(std::string_view gbk, int width) {
+  const std::size_t bound = CharactersThatCanShow(width);
+  std::size_t end = 0;
+  // A lead byte keeps the byte after it: a double-byte character is never
+  // split.
+  for (std::size_t characters = 0; characters < bound && end < gbk.size(); ++characters)
+    end += IsGbkLeadByte(static_cast<unsigned char>(gbk[end])) && end + 1 < gbk.size() ? 2 : 1;
+  std::wstring head = ToWide(Text(gbk.substr(0, end)));
+  if (end < gbk.size()) head += kEllipsis;
+  return head;
 }
 
 HFONT CreateFontOf(const FontValue& font) {

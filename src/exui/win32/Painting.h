@@ -12,6 +12,7 @@
 #include "runtime/Text.h"
 
 #include <string>
+#include <string_view>
 
 namespace exui::win32 {
 
@@ -24,6 +25,12 @@ std::wstring ToWide(const Text& gbk);
 // GBK form (gbk then holds the text with '?' in its place, as the Qt kit's
 // ToText gives it).
 bool ToGbk(const std::wstring& wide, Text& gbk);
+
+// What of a GBK text can show on one line of width pixels, as a wide text to
+// hand to DrawFontText: the whole text when it is short, else a head of it
+// ending in "…". Only that head is converted, so a cell of megabytes costs
+// what a short one does.
+std::wstring ShownHead(std::string_view gbk, int width);
 
 // The GDI font of a font value ("微软雅黑", or a Chinese sans face of the
 // same kind where it is not installed), its size in pixels as the em height.

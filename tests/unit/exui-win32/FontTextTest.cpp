@@ -81,6 +81,8 @@ TEST(FontText, NothingIsDrawnAtOpacityZero) {
   EXPECT_EQ(canvas.pixels(), before);
 }
 
+// Under Wine "微软雅黑" is missing and the stand-in face draws; on Windows the
+// face itself does. These tests have run under Wine only.
 TEST(FontText, AskedFaceHasAChineseStandInAtThePixelSize) {
   const FontValue font;  // "微软雅黑", 14 px
   HFONT gdiFont = exui::win32::CreateFontOf(font);

@@ -4,6 +4,8 @@
 
 #include "tests/support/TestName.h"
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -59,5 +61,33 @@ INSTANTIATE_TEST_SUITE_P(
                     TypedCase{"lone surrogate", L"x\xD800", false, "x?"},
                     TypedCase{"empty", L"", true, ""}),
     [](const testing::TestParamInfo<TypedCase>& info) { return TestName(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+using exui::win32::ShownHead;
+
+struct HeadCase {
+  std::string name;
+  Text gbk;
+  int width;
+  std::wstring shown;
+};
+
+class HeadOfGbk : public testing::TestWithParam<HeadCase> {};
+
+TEST_P(HeadOfGbk, IsConvertedUpToWhatCanShow) { EXPECT_EQ(ShownHead(GetParam().gbk, GetParam().width), GetParam().shown); }
+
+// A line of width pixels shows at most width characters; one more tells
+// that the text goes on.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HeadOfGbk,
+    testing::Values(HeadCase{"short text whole", "abc", 10, L"abc"},
+                    HeadCase{"just fitting text whole", "abc", 2, L"abc"},
+                    HeadCase{"longer text cut", "abcdef", 2, L"abc\u2026"},
+                    HeadCase{"double-byte characters kept whole", "\xCE\xEF\xCE\xEF\xCE\xEF", 1, L"物物\u2026"},
+                    HeadCase{"megabyte text", std::string(1 << 20, 'x'), 4, L"xxxxx\u2026"}),
+    [](const testing::TestParamInfo<HeadCase>& info) { return TestName(info.param.name); });
 
 }  // namespace
