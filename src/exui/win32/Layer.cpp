@@ -26,6 +26,17 @@ double Coverage(const Shape& shape, int x, int y) {
   return double(inside) / (kSamples * kSamples);
 }
 
+BITMAPINFO PixelBitmapInfo(int width, int height) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;  // top-down: the first row is the top one
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  return info;
+}
+
 Rgba Mix(Rgba from, Rgba to, double t) {
   t = std::clamp(t, 0.0, 1.0);
   auto mix = [t](int a, int b) { return static_cast<int>(std::lround(a + (b - a) * t)); };
@@ -105,13 +116,7 @@ Shape Rotated(Shape shape, double cx, double cy, double degrees) {
 }
 
 HBITMAP CreatePixelBitmap(int width, int height, std::uint32_t** pixels) {
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;  // top-down: the first row is the top one
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  const BITMAPINFO info = PixelBitmapInfo(width, height);
   void* bits = nullptr;
   HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   *pixels = static_cast<std::uint32_t*>(bits);
@@ -125,13 +130,17 @@ Layer::Layer(const RECT& area)
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0) {}
 
 void Layer::Blend(int x, int y, Rgba colour, double coverage) {
-  const double alpha = colour.a / 255.0 * std::clamp(coverage, 0.0, 1.0);
+  const int alpha = static_cast<int>(std::lround(colour.a * std::clamp(coverage, 0.0, 1.0)));
   if (alpha <= 0) return;
   std::uint32_t& pixel = pixels_[static_cast<std::size_t>(y - area_.top) * width_ + (x - area_.left)];
-  const double keep = 1 - alpha;
+  if (alpha == 255) {
+    pixel = 0xFF000000u | static_cast<std::uint32_t>(colour.r << 16 | colour.g << 8 | colour.b);
+    return;
+  }
+  const int keep = 255 - alpha;
   auto part = [&](int shift, int source) {
-    const double under = (pixel >> shift) & 0xFF;
-    return static_cast<std::uint32_t>(std::lround(source * alpha + under * keep)) << shift;
+    const int under = static_cast<int>((pixel >> shift) & 0xFF);
+    return static_cast<std::uint32_t>((source * alpha + under * keep + 127) / 255) << shift;
   };
   pixel = part(24, 255) | part(16, colour.r) | part(8, colour.g) | part(0, colour.b);
 }
@@ -144,6 +153,15 @@ void Layer::Draw(const Shape& shape, const Paint& paint, const RECT& bounds) {
       const double coverage = Coverage(shape, x, y);
       if (coverage > 0) Blend(x, y, paint(x + 0.5, y + 0.5), coverage);
     }
+  }
+}
+
+void Layer::FillBox(const RECT& box, const Paint& paint) {
+  const LONG left = std::max(box.left, area_.left), right = std::min(box.right, area_.right);
+  const LONG top = std::max(box.top, area_.top), bottom = std::min(box.bottom, area_.bottom);
+  for (LONG y = top; y < bottom; ++y) {
+    const Rgba colour = paint(left + 0.5, y + 0.5);
+    for (LONG x = left; x < right; ++x) Blend(x, y, colour, 1);
   }
 }
 
@@ -162,6 +180,14 @@ void Layer::DrawMask(const std::vector<std::uint8_t>& mask, int maskWidth, int l
 
 void Layer::Compose(HDC dc) const {
   if (width_ == 0 || height_ == 0) return;
+  // An opaque layer (the window's ground) is copied: blending would cost
+  // several times more for the same pixels.
+  if (std::all_of(pixels_.begin(), pixels_.end(), [](std::uint32_t p) { return p >> 24 == 0xFF; })) {
+    const BITMAPINFO info = PixelBitmapInfo(width_, height_);
+    SetDIBitsToDevice(dc, area_.left, area_.top, width_, height_, 0, 0, 0, height_, pixels_.data(), &info,
+                      DIB_RGB_COLORS);
+    return;
+  }
   std::uint32_t* bits = nullptr;
   HBITMAP bitmap = CreatePixelBitmap(width_, height_, &bits);
   if (bitmap == nullptr) return;

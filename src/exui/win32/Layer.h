@@ -63,6 +63,10 @@ class Layer {
   // bounds (device coordinates) are looked at.
   void Draw(const Shape& shape, const Paint& paint, const RECT& bounds);
   void Draw(const Shape& shape, const Paint& paint) { Draw(shape, paint, area_); }
+  // A box of whole pixels in paint, taken as varying along y only (a plain
+  // colour or a vertical gradient): the skins' grounds, rules and frames,
+  // without a shape's cost per pixel.
+  void FillBox(const RECT& box, const Paint& paint);
   // A coverage mask (0..255 per pixel, maskWidth wide, its first pixel at
   // (left, top) in device coordinates) in colour, over what the layer holds.
   void DrawMask(const std::vector<std::uint8_t>& mask, int maskWidth, int left, int top, Rgba colour);

@@ -40,15 +40,16 @@ const wchar_t kStandInFace[] = L"WenQuanYi Micro Hei";
 
 constexpr wchar_t kEllipsis = 0x2026;
 
-// A rectangle of whole pixels, for the skins' 1 px rules and frames.
-Shape PixelBox(LONG left, LONG top, LONG right, LONG bottom) { return RoundedRectangle(left, top, right, bottom); }
-
-// The 1 px frame along the edge pixels of rect (QPainter::drawRect of
-// rect.adjusted(0, 0, -1, -1)).
-Shape EdgeFrame(const RECT& rect, int inset = 0) {
-  return Outline(RoundedRectangle(rect.left + inset + 0.5, rect.top + inset + 0.5, rect.right - inset - 0.5,
-                                  rect.bottom - inset - 0.5),
-                 1);
+// The 1 px frame along the edge pixels of rect inset by inset (QPainter's
+// drawRect of rect.adjusted(inset, inset, -1 - inset, -1 - inset)).
+void FillEdgeFrame(Layer& layer, const RECT& rect, Rgba colour, int inset = 0) {
+  const LONG left = rect.left + inset, top = rect.top + inset, right = rect.right - inset,
+             bottom = rect.bottom - inset;
+  const Paint paint = Solid(colour);
+  layer.FillBox({left, top, right, top + 1}, paint);
+  layer.FillBox({left, bottom - 1, right, bottom}, paint);
+  layer.FillBox({left, top + 1, left + 1, bottom - 1}, paint);
+  layer.FillBox({right - 1, top + 1, right, bottom - 1}, paint);
 }
 
 // A Qt gradient from a rect's top row to its bottom row (topLeft to
@@ -242,13 +243,13 @@ void DrawFontText(HDC dc, const RECT& rect, Alignment alignment, const std::wstr
 
 void PaintWindowSkin(HDC dc, const RECT& rect, int stripHeight) {
   Layer layer(rect);
-  layer.Draw(PixelBox(rect.left, rect.top, rect.right, rect.bottom), RowGradient(rect, kWindowTop, kWindowBottom));
+  layer.FillBox(rect, RowGradient(rect, kWindowTop, kWindowBottom));
   // The top strip a shade lighter, closed by a faint green rule.
   const RECT strip{rect.left, rect.top, rect.right, rect.top + stripHeight};
-  layer.Draw(PixelBox(strip.left, strip.top, strip.right, strip.bottom), RowGradient(strip, kStripTop, kWindowTop));
-  layer.Draw(PixelBox(rect.left + 12, strip.bottom - 1, rect.right - 12, strip.bottom), Solid(Accent(60)));
-  layer.Draw(EdgeFrame(rect), Solid(kFrameOuter));
-  layer.Draw(EdgeFrame(rect, 1), Solid(kFrameInner));
+  layer.FillBox(strip, RowGradient(strip, kStripTop, kWindowTop));
+  layer.FillBox({rect.left + 12, strip.bottom - 1, rect.right - 12, strip.bottom}, Solid(Accent(60)));
+  FillEdgeFrame(layer, rect, kFrameOuter);
+  FillEdgeFrame(layer, rect, kFrameInner, 1);
   layer.Compose(dc);
 }
 
@@ -283,38 +284,36 @@ void PaintEditFrame(HDC dc, const RECT& rect, bool focused) {
 
 void PaintListFrame(HDC dc, const RECT& rect) {
   Layer layer(rect);
-  layer.Draw(EdgeFrame(rect), Solid(kEditFrame));
+  FillEdgeFrame(layer, rect, kEditFrame);
   layer.Compose(dc);
 }
 
 void PaintListBackground(HDC dc, const RECT& rect) {
   Layer layer(rect);
-  layer.Draw(PixelBox(rect.left, rect.top, rect.right, rect.bottom), Solid(kListBackground));
+  layer.FillBox(rect, Solid(kListBackground));
   layer.Compose(dc);
 }
 
 void PaintHeaderSection(HDC dc, const RECT& rect) {
   Layer layer(rect);
   // The Qt header's gradient runs to the header's full height, not its last row.
-  layer.Draw(PixelBox(rect.left, rect.top, rect.right, rect.bottom),
-             VerticalGradient(rect.top, rect.bottom, kHeaderTop, kHeaderBottom));
-  layer.Draw(PixelBox(rect.left, rect.bottom - 1, rect.right, rect.bottom), Solid(kHeaderSeparator));
+  layer.FillBox(rect, VerticalGradient(rect.top, rect.bottom, kHeaderTop, kHeaderBottom));
+  layer.FillBox({rect.left, rect.bottom - 1, rect.right, rect.bottom}, Solid(kHeaderSeparator));
   // The separator spares 8 px above and below, as the Qt header's does.
-  layer.Draw(PixelBox(rect.right - 1, rect.top + 8, rect.right, rect.bottom - 8), Solid(kHeaderSeparator));
+  layer.FillBox({rect.right - 1, rect.top + 8, rect.right, rect.bottom - 8}, Solid(kHeaderSeparator));
   layer.Compose(dc);
 }
 
 void PaintListRow(HDC dc, const RECT& rect, bool hovered, bool selected) {
-  const Shape row = PixelBox(rect.left, rect.top, rect.right, rect.bottom);
   Layer layer(rect);
-  layer.Draw(row, Solid(kListBackground));
+  layer.FillBox(rect, Solid(kListBackground));
   if (selected) {
-    layer.Draw(row, Solid(Accent(kListSelectedOpacity)));
-    layer.Draw(Union({PixelBox(rect.left, rect.top, rect.right, rect.top + 1),
-                      PixelBox(rect.left, rect.bottom - 1, rect.right, rect.bottom)}),
-               Solid(Accent(kListSelectedEdgeOpacity)));
+    layer.FillBox(rect, Solid(Accent(kListSelectedOpacity)));
+    const Paint edge = Solid(Accent(kListSelectedEdgeOpacity));
+    layer.FillBox({rect.left, rect.top, rect.right, rect.top + 1}, edge);
+    layer.FillBox({rect.left, rect.bottom - 1, rect.right, rect.bottom}, edge);
   } else if (hovered) {
-    layer.Draw(row, Solid(Accent(kListHoverOpacity)));
+    layer.FillBox(rect, Solid(Accent(kListHoverOpacity)));
   }
   layer.Compose(dc);
 }
