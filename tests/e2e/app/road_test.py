@@ -63,12 +63,15 @@ class Program:
         self.run_dir = os.path.join(root, "工具箱")
         os.makedirs(self.run_dir)
         shutil.copy(KARVENLO, self.run_dir)
-        args = [WRITE_CATALOGUES, os.path.join(self.run_dir, "Data")]
-        if catalogue_variant:
-            args.append(catalogue_variant)
-        subprocess.run(args, check=True)
-        self.process = subprocess.Popen([os.path.join(self.run_dir, "karvenlo")], cwd=root)
+        self.write_catalogues(os.path.join(self.run_dir, "Data"), catalogue_variant)
+        self.process = self.launch(os.path.join(self.run_dir, os.path.basename(KARVENLO)), root)
         self.window = None
+
+    def write_catalogues(self, folder, variant):
+        subprocess.run([WRITE_CATALOGUES, folder] + ([variant] if variant else []), check=True)
+
+    def launch(self, executable, working_folder):
+        return subprocess.Popen([executable], cwd=working_folder)
 
     def wait_shown(self):
         self.window = wait_for(lambda: find_window("Karvenlo"))

@@ -26,6 +26,9 @@ WINESERVER = os.environ.get("WINESERVER", "")
 WINE_PREFIX = os.environ.get("WINE_PREFIX", "")
 WIN32_GAME = os.environ.get("WIN32_GAME", "")
 WIN32_LAUNCHER = os.environ.get("WIN32_LAUNCHER", "")
+# Wine reads the Unix command line in the locale's encoding; the Windows
+# build's tests choose zh_CN.UTF-8, whose ANSI code page is 936.
+WINE_LOCALE = os.environ.get("WINE_LOCALE", "C.UTF-8")
 
 GAME_FOLDER_NAME = "游戏 机"
 
@@ -49,8 +52,7 @@ def wine_environment():
         "WINEDEBUG": "-all",
         # No installer dialogs for Mono and Gecko, which nothing here needs.
         "WINEDLLOVERRIDES": "mscoree,mshtml=",
-        # Wine reads the Unix command line in the locale's encoding.
-        "LC_ALL": "C.UTF-8",
+        "LC_ALL": WINE_LOCALE,
     })
     return environment
 
@@ -124,11 +126,14 @@ class WineRoadTest(unittest.TestCase):
         self.root = tempfile.mkdtemp(prefix="karvenlo-wine-")
         self.addCleanup(shutil.rmtree, self.root, True)
 
+    def start_program(self):
+        return road_test.Program(self.root)
+
     def drive(self, start_style):
         game = WineGame(self.root, start_style)
         self.addCleanup(game.stop)
         self.assertIn("ready", game.lines(), "the game did not start")
-        program = road_test.Program(self.root)
+        program = self.start_program()
         self.addCleanup(program.stop)
         self.assertTrue(program.wait_shown())
 
