@@ -19,8 +19,9 @@
 // optional second argument (wait) is accepted and ignored, since SendInput
 // returns only once the events are queued.
 #define WIN32_LEAN_AND_MEAN
-#include <oleauto.h>
 #include <windows.h>
+// After <windows.h>, whose types it uses.
+#include <oleauto.h>
 
 #include <cwctype>
 #include <string>
