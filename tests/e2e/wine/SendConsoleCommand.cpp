@@ -12,14 +12,14 @@
 // then "main window in front" or "main window not in front".
 #include "console/GameLookup.h"
 #include "console/RunConsoleCommand.h"
+#include "platform/win32/WinCom.h"
 #include "platform/win32/WindowsApi.h"
 #include "runtime/ScreenHooks.h"
-
-#include <objbase.h>
 
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -27,8 +27,9 @@ constexpr wchar_t kWindowClass[] = L"KarvenloConsoleDriver";
 
 Text BytesOfHex(std::string_view hex) {
   Text bytes;
-  for (size_t i = 0; i + 1 < hex.size(); i += 2)
+  for (size_t i = 0; i + 1 < hex.size(); i += 2) {
     bytes.push_back(static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
+  }
   return bytes;
 }
 

@@ -26,7 +26,8 @@ import tempfile
 import unittest
 
 import wine_road_test
-from wine_road_test import COMMAND_KEYS, WINE, WINESERVER, WineGame, from_its_folder, wine_environment, windows_path
+from wine_road_test import (COMMAND_KEYS, START_STYLES, WINE, WINESERVER, WineGame, from_its_folder, wine_environment,
+                            windows_path)
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "app"))
 import road_test  # noqa: E402
@@ -80,8 +81,8 @@ class ConsoleBridgeTest(unittest.TestCase):
         self.root = tempfile.mkdtemp(prefix="karvenlo-windows-")
         self.addCleanup(shutil.rmtree, self.root, True)
 
-    def start_game(self):
-        game = WineGame(self.root, from_its_folder)
+    def start_game(self, start_style=from_its_folder):
+        game = WineGame(self.root, start_style)
         self.addCleanup(game.stop)
         self.assertIn("ready", game.lines(), "the game did not start")
         return game
@@ -91,8 +92,8 @@ class ConsoleBridgeTest(unittest.TestCase):
                         f"the game ran no command: {game.lines()}")
         self.assertEqual(game.command_file(), command)
 
-    def command_reaches_the_game(self, command):
-        game = self.start_game()
+    def command_reaches_the_game(self, command, start_style=from_its_folder):
+        game = self.start_game(start_style)
         output = send_console_command(command.hex())
         self.assert_command_ran(game, command)
         self.assertTrue(wait_for(lambda: "console closed" in game.lines(), timeout=10))
@@ -122,6 +123,10 @@ class ConsoleBridgeTest(unittest.TestCase):
 for name, command in COMMANDS.items():
     setattr(ConsoleBridgeTest, f"test_command_reaches_the_game_{name}",
             lambda self, command=command: self.command_reaches_the_game(command))
+# The game's folder as its process shows it, however the game was started.
+for style in (style for style in START_STYLES if style is not from_its_folder):
+    setattr(ConsoleBridgeTest, f"test_command_reaches_the_game_started_{style.__name__}",
+            lambda self, style=style: self.command_reaches_the_game(COMMANDS["plain"], style))
 
 
 class WindowsProgram(road_test.Program):
