@@ -34,17 +34,6 @@ void SubstituteMissingFaceOnce() {
 constexpr int kCharactersPerPixel = 1;
 constexpr QChar kEllipsis(0x2026);
 
-// The byte length of the first count characters of a GBK text; a lead byte
-// keeps the byte after it, so a double-byte character is never split.
-std::size_t HeadLength(std::string_view gbk, std::size_t count) {
-  std::size_t end = 0;
-  for (std::size_t characters = 0; characters < count && end < gbk.size(); ++characters) {
-    const auto byte = static_cast<unsigned char>(gbk[end]);
-    end += byte >= 0x81 && byte <= 0xFE && end + 1 < gbk.size() ? 2 : 1;
-  }
-  return end;
-}
-
 }  // namespace
 
 QString ToQString(const Text& gbk) { return QString::fromStdString(GbkToUtf8(gbk)); }
@@ -62,7 +51,7 @@ QFont ToQFont(const FontValue& font) {
 
 QString ElidedToWidth(std::string_view gbk, const FontValue& font, int width) {
   const auto bound = static_cast<std::size_t>(qMax(0, width)) * kCharactersPerPixel + 1;
-  const std::size_t head = HeadLength(gbk, bound);
+  const std::size_t head = GbkHeadLength(gbk, bound);
   QString text = ToQString(Text(gbk.substr(0, head)));
   // A cut text that happens to fit still ends in the ellipsis, since more
   // of it follows.

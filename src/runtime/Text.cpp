@@ -121,6 +121,13 @@ Text LeftText(const Text& text, int n) {
   return text.substr(0, static_cast<std::size_t>(n));
 }
 
+std::size_t GbkHeadLength(std::string_view gbk, std::size_t count) {
+  std::size_t end = 0;
+  for (std::size_t characters = 0; characters < count && end < gbk.size(); ++characters)
+    end += IsGbkLeadByte(static_cast<unsigned char>(gbk[end])) && end + 1 < gbk.size() ? 2 : 1;
+  return end;
+}
+
 bool EqualIgnoringAsciiCase(const Text& a, const Text& b) { return a.size() == b.size() && MatchesAt(a, 0, b, true); }
 
 std::string GbkToUtf8(const Text& gbk) { return win::GbkToUtf8(gbk); }

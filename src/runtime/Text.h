@@ -31,6 +31,10 @@ Text ToLower(const Text& text);
 // The first n bytes; the whole text when it is shorter; empty when n < 1.
 Text LeftText(const Text& text, int n);
 
+// The byte length of the first count characters; a lead byte keeps the byte
+// after it, so a double-byte character is never split.
+std::size_t GbkHeadLength(std::string_view gbk, std::size_t count);
+
 // Whole-text equality that takes an ASCII capital and its small letter as
 // equal and compares double-byte characters exactly.
 bool EqualIgnoringAsciiCase(const Text& a, const Text& b);
