@@ -11,7 +11,12 @@
 // is always the one setRowSelected() made. The header cannot be resized or
 // clicked.
 //
-// What differs from the Qt list: the scroll bars are the system's.
+// What differs from the Qt list: the scroll bars are the system's, and the
+// mouse wheel reaches the list only where the system sends it to the window
+// under the pointer (Windows 10 and later; Wine sends it to the window with
+// the keyboard focus, which the list never takes). The list view needs the
+// common controls of version 6 (the program's manifest) for its double
+// buffering.
 #pragma once
 
 #include "exui/FontValue.h"

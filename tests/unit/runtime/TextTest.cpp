@@ -185,6 +185,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, LeftTextTest,
                            return TestName(info.param.text) + "_" + TestName("first " + std::to_string(info.param.n));
                          });
 
+struct HeadCase {
+  const char* name;
+  Text text;
+  std::size_t characters;
+  std::size_t bytes;
+};
+
+class GbkHeadLengthTest : public testing::TestWithParam<HeadCase> {};
+
+TEST_P(GbkHeadLengthTest, CountsCharactersNotBytes) {
+  EXPECT_EQ(GbkHeadLength(GetParam().text, GetParam().characters), GetParam().bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GbkHeadLengthTest,
+                         testing::Values(HeadCase{"AsciiCut", "abcdef", 3, 3}, HeadCase{"DoubleByteCut", "\xD6\xD0\xCE\xC4", 1, 2},
+                                         HeadCase{"MixedCut", "a\xD6\xD0" "b", 2, 3},
+                                         HeadCase{"ShorterThanAsked", "a\xD6\xD0", 9, 3}, HeadCase{"NoCharacters", "abc", 0, 0},
+                                         HeadCase{"LeadByteCutOffAtTheEnd", "a\x81", 2, 2}),
+                         [](const testing::TestParamInfo<HeadCase>& info) { return std::string(info.param.name); });
+
 struct EqualityCase {
   Text a;
   Text b;
