@@ -23,8 +23,7 @@ QVariant SuperlistboxModel::headerData(int section, Qt::Orientation orientation,
 void SuperlistboxModel::insertListColumn(int index, ListColumn column) {
   beginInsertColumns({}, index, index);
   columns_.insert(columns_.begin() + index, std::move(column));
-  for (auto& row : rows_)
-    if (static_cast<int>(row.size()) > index) row.insert(row.begin() + index, Text());
+  cells_.insertColumn(index);
   endInsertColumns();
 }
 
@@ -33,11 +32,11 @@ void SuperlistboxModel::insertListRow(int index, bool show) {
   // hear of it at once; only appended rows can wait.
   if (index < shownRows_) {
     beginInsertRows({}, index, index);
-    rows_.insert(rows_.begin() + index, std::vector<Text>());
+    cells_.insertRow(index);
     ++shownRows_;
     endInsertRows();
   } else {
-    rows_.insert(rows_.begin() + index, std::vector<Text>());
+    cells_.insertRow(index);
   }
   if (show) showPendingRows();
 }
@@ -50,25 +49,17 @@ void SuperlistboxModel::showPendingRows() {
 }
 
 void SuperlistboxModel::setCell(int row, int column, const Text& text, bool show) {
-  if (row < 0 || row >= storedRowCount() || column < 0 || column >= columnCount()) return;
-  auto& cells = rows_[static_cast<std::size_t>(row)];
-  if (static_cast<int>(cells.size()) <= column) cells.resize(static_cast<std::size_t>(column) + 1);
-  cells[static_cast<std::size_t>(column)] = text;
+  if (!cells_.set(row, column, text)) return;
   if (show && row < shownRows_) emit dataChanged(index(row, column), index(row, column), {Qt::DisplayRole});
 }
 
 Text SuperlistboxModel::cell(int row, int column) const { return storedCell(row, column); }
 
-const Text& SuperlistboxModel::storedCell(int row, int column) const {
-  static const Text unwritten;
-  if (row < 0 || row >= storedRowCount() || column < 0 || column >= columnCount()) return unwritten;
-  const auto& cells = rows_[static_cast<std::size_t>(row)];
-  return column < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(column)] : unwritten;
-}
+const Text& SuperlistboxModel::storedCell(int row, int column) const { return cells_.cell(row, column); }
 
 void SuperlistboxModel::removeAllRows() {
   beginResetModel();
-  rows_.clear();
+  cells_.removeAllRows();
   shownRows_ = 0;
   endResetModel();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "exui/FontValue.h"
+#include "exui/ListCells.h"
 #include "runtime/Text.h"
 
 #include <QAbstractTableModel>
@@ -30,7 +31,7 @@ class SuperlistboxModel : public QAbstractTableModel {
   QVariant data(const QModelIndex& index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-  int storedRowCount() const { return static_cast<int>(rows_.size()); }
+  int storedRowCount() const { return cells_.rowCount(); }
   const ListColumn& column(int index) const { return columns_[static_cast<std::size_t>(index)]; }
 
   void insertListColumn(int index, ListColumn column);
@@ -45,9 +46,8 @@ class SuperlistboxModel : public QAbstractTableModel {
 
  private:
   std::vector<ListColumn> columns_;
-  // A row holds no more cells than have been written; the rest read empty.
-  std::vector<std::vector<Text>> rows_;
-  int shownRows_ = 0;  // rows_[0 .. shownRows_) are known to the view
+  ListCells cells_;
+  int shownRows_ = 0;  // rows 0 .. shownRows_ - 1 are known to the view
 };
 
 }  // namespace exui

@@ -75,8 +75,7 @@ int SuperlistboxEx::insertColumn(int position, int width, const Text& title, con
                                  unsigned cellColour) {
   const int index = InsertIndex(position, columnCount());
   columns_.insert(columns_.begin() + index, Column{title, cellFont, cellColour});
-  for (auto& row : rows_)
-    if (static_cast<int>(row.size()) > index) row.insert(row.begin() + index, Text());
+  cells_.insertColumn(index);
   std::wstring wideTitle = win32::ToWide(title);
   LVCOLUMNW column{};
   column.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT;
@@ -100,7 +99,7 @@ int SuperlistboxEx::columnWidth(int column) const {
 
 int SuperlistboxEx::insertRow(int position, bool repaint) {
   const int index = InsertIndex(position, rowCount());
-  rows_.insert(rows_.begin() + index, std::vector<Text>());
+  cells_.insertRow(index);
   // A row put among the shown ones moves those after it, so the view must
   // hear of it at once; only appended rows can wait.
   if (index < shownRows_) {
@@ -115,27 +114,16 @@ int SuperlistboxEx::insertRow(int position, bool repaint) {
   return index + 1;
 }
 
-int SuperlistboxEx::rowCount() const { return static_cast<int>(rows_.size()); }
+int SuperlistboxEx::rowCount() const { return cells_.rowCount(); }
 
 void SuperlistboxEx::setCellText(int row, int column, const Text& text, bool repaint) {
-  if (row < 1 || row > rowCount() || column < 1 || column > columnCount()) return;
-  auto& cells = rows_[static_cast<std::size_t>(row - 1)];
-  if (static_cast<int>(cells.size()) < column) cells.resize(static_cast<std::size_t>(column));
-  cells[static_cast<std::size_t>(column - 1)] = text;
-  if (repaint) repaintRow(row - 1);
+  if (cells_.set(row - 1, column - 1, text) && repaint) repaintRow(row - 1);
 }
 
-Text SuperlistboxEx::cellText(int row, int column) const { return storedCell(row - 1, column - 1); }
-
-const Text& SuperlistboxEx::storedCell(int row, int column) const {
-  static const Text unwritten;
-  if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) return unwritten;
-  const auto& cells = rows_[static_cast<std::size_t>(row)];
-  return column < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(column)] : unwritten;
-}
+Text SuperlistboxEx::cellText(int row, int column) const { return cells_.cell(row - 1, column - 1); }
 
 void SuperlistboxEx::removeAllRows() {
-  rows_.clear();
+  cells_.removeAllRows();
   shownRows_ = 0;
   currentRow_ = 0;
   hoveredRow_ = -1;
@@ -236,7 +224,7 @@ void SuperlistboxEx::drawRow(const DRAWITEMSTRUCT& item) {
     if (area.right <= area.left) continue;
     const Column& look = columns_[static_cast<std::size_t>(column)];
     const auto characters = static_cast<std::size_t>(area.right - area.left) + 1;
-    win32::DrawFontText(item.hDC, area, kCellAlignment, ShownHead(storedCell(row, column), characters),
+    win32::DrawFontText(item.hDC, area, kCellAlignment, ShownHead(cells_.cell(row, column), characters),
                         look.cellFont, look.cellColour);
   }
 }
@@ -273,7 +261,7 @@ LRESULT SuperlistboxEx::paintHeader(NMCUSTOMDRAW& draw) {
 void SuperlistboxEx::answerTextRequest(NMLVDISPINFOW& request) const {
   if ((request.item.mask & LVIF_TEXT) == 0 || request.item.pszText == nullptr || request.item.cchTextMax <= 0) return;
   const auto room = static_cast<std::size_t>(request.item.cchTextMax - 1);
-  std::wstring shown = ShownHead(storedCell(request.item.iItem, request.item.iSubItem), room);
+  std::wstring shown = ShownHead(cells_.cell(request.item.iItem, request.item.iSubItem), room);
   shown.resize(std::min(shown.size(), room));
   lstrcpynW(request.item.pszText, shown.c_str(), request.item.cchTextMax);
 }

@@ -20,6 +20,7 @@
 #pragma once
 
 #include "exui/FontValue.h"
+#include "exui/ListCells.h"
 #include "exui/win32/ControlEx.h"
 #include "platform/win32/CommonControlsApi.h"
 #include "runtime/Text.h"
@@ -92,7 +93,6 @@ class SuperlistboxEx : public ControlEx {
   void drawRow(const DRAWITEMSTRUCT& item);
   void answerTextRequest(NMLVDISPINFOW& request) const;
 
-  const Text& storedCell(int row, int column) const;  // counted from 0
   void showPendingRows();
   void tellViewRowCount();
   int rowAt(POINT point) const;  // counted from 0, -1 for none
@@ -103,9 +103,8 @@ class SuperlistboxEx : public ControlEx {
   HWND listView_ = nullptr;
   HWND header_ = nullptr;
   std::vector<Column> columns_;
-  // A row holds no more cells than have been written; the rest read empty.
-  std::vector<std::vector<Text>> rows_;
-  int shownRows_ = 0;    // rows_[0 .. shownRows_) are known to the view
+  ListCells cells_;
+  int shownRows_ = 0;    // rows 0 .. shownRows_ - 1 are known to the view
   int currentRow_ = 0;   // from 1, 0 for none
   int hoveredRow_ = -1;  // from 0
   bool trackingLeave_ = false;

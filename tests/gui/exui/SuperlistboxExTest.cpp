@@ -5,6 +5,7 @@
 #include "exui/Colour.h"
 #include "exui/SuperlistboxEx.h"
 #include "exui/TextDrawing.h"
+#include "tests/support/ObjectListColumns.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -19,26 +20,8 @@ using exui::SuperlistboxEx;
 
 namespace {
 
-struct ColumnSpec {
-  const char* title;
-  int width;
-};
-// The object list's columns: 1,070 pixels in all.
-constexpr ColumnSpec kColumns[] = {{"编号", 50},    {"类型", 60},    {"代码", 100},
-                                   {"英文名", 280}, {"中文名", 280}, {"标识", 300}};
 constexpr int kListWidth = 730;
 constexpr int kListHeight = 315;
-
-exui::FontValue CellFont() {
-  return exui_shengchengziti_qitamingling(Gbk("微软雅黑"), 16, exui::kStyleRegular, 255, 7,
-                                          exui::PackShadowOffset(1, 1), exui::RgbColour(0, 0, 0), 255);
-}
-
-void AddColumns(SuperlistboxEx& list) {
-  for (const ColumnSpec& column : kColumns)
-    exui_charulie_SuperlistboxEx(&list, exui::kAppend, column.width, Gbk(column.title), CellFont(),
-                                 exui::RgbColour(43, 249, 38));
-}
 
 // Rows whose first cell is "r<row>", appended as a catalogue load does.
 void AppendRows(SuperlistboxEx& list, int count, bool repaint) {
@@ -159,7 +142,7 @@ void SuperlistboxExTest::init() {
   window_->resize(766, 541);
   list_ = new SuperlistboxEx(window_);
   list_->setGeometry(21, 109, kListWidth, kListHeight);
-  AddColumns(*list_);
+  AppendObjectListColumns(*list_);
   window_->show();
   QVERIFY(QTest::qWaitForWindowExposed(window_));
 }
@@ -169,13 +152,13 @@ void SuperlistboxExTest::cleanup() { delete window_; }
 void SuperlistboxExTest::appendedColumnsKeepTitleWidthAndOrder() {
   QCOMPARE(list_->columnCount(), 6);
   for (int column = 1; column <= 6; ++column) {
-    QCOMPARE(list_->columnTitle(column), Gbk(kColumns[column - 1].title));
-    QCOMPARE(list_->columnWidth(column), kColumns[column - 1].width);
+    QCOMPARE(list_->columnTitle(column), Gbk(kObjectListColumns[column - 1].title));
+    QCOMPARE(list_->columnWidth(column), kObjectListColumns[column - 1].width);
   }
   QCOMPARE(list_->view()->horizontalHeader()->height(), exui::kListHeaderHeight);
   AppendRows(*list_, 1, true);
   QCOMPARE(list_->view()->rowHeight(0), exui::kListRowHeight);
-  QCOMPARE(exui_charulie_SuperlistboxEx(list_, exui::kAppend, 40, "X", CellFont(), 0), 7);
+  QCOMPARE(exui_charulie_SuperlistboxEx(list_, exui::kAppend, 40, "X", ObjectListCellFont(), 0), 7);
 }
 
 void SuperlistboxExTest::cellsAreCountedFromOne_data() {

@@ -7,10 +7,10 @@
 #include "exui/SuperlistboxEx.h"
 #include "platform/win32/CommonControlsApi.h"
 #include "runtime/Text.h"
+#include "tests/support/ObjectListColumns.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,19 +18,6 @@
 using exui::SuperlistboxEx;
 
 namespace {
-
-struct ColumnSpec {
-  const char* title;
-  int width;
-};
-// The object list's columns: 1,070 pixels in all.
-constexpr ColumnSpec kColumns[] = {{"编号", 50},    {"类型", 60},    {"代码", 100},
-                                   {"英文名", 280}, {"中文名", 280}, {"标识", 300}};
-
-exui::FontValue CellFont() {
-  return exui_shengchengziti_qitamingling(Gbk("微软雅黑"), 16, exui::kStyleRegular, 255, 7,
-                                          exui::PackShadowOffset(1, 1), exui::RgbColour(0, 0, 0), 255);
-}
 
 // Rows whose first cell is "r<row>", appended as a catalogue load does.
 void AppendRows(SuperlistboxEx& list, int count, bool repaint) {
@@ -59,9 +46,7 @@ void PumpMessages() {
 class ListTest : public testing::Test {
  protected:
   void SetUp() override {
-    for (const ColumnSpec& column : kColumns)
-      exui_charulie_SuperlistboxEx(&list_, exui::kAppend, column.width, Gbk(column.title), CellFont(),
-                                   exui::RgbColour(43, 249, 38));
+    AppendObjectListColumns(list_);
     list_.setPlace({21, 109, 730, 315});
     SharedFrame().showCentred();
     PumpMessages();
@@ -112,11 +97,11 @@ class ListTest : public testing::Test {
 TEST_F(ListTest, AppendedColumnsKeepTitleWidthAndOrder) {
   ASSERT_EQ(list_.columnCount(), 6);
   for (int column = 1; column <= 6; ++column) {
-    EXPECT_EQ(list_.columnTitle(column), Gbk(kColumns[column - 1].title));
-    EXPECT_EQ(list_.columnWidth(column), kColumns[column - 1].width);
+    EXPECT_EQ(list_.columnTitle(column), Gbk(kObjectListColumns[column - 1].title));
+    EXPECT_EQ(list_.columnWidth(column), kObjectListColumns[column - 1].width);
   }
-  EXPECT_EQ(exui_charulie_SuperlistboxEx(&list_, exui::kAppend, 40, "X", CellFont(), 0), 7);
-  EXPECT_EQ(exui_charulie_SuperlistboxEx(&list_, 1, 45, "Y", CellFont(), 0), 1);
+  EXPECT_EQ(exui_charulie_SuperlistboxEx(&list_, exui::kAppend, 40, "X", ObjectListCellFont(), 0), 7);
+  EXPECT_EQ(exui_charulie_SuperlistboxEx(&list_, 1, 45, "Y", ObjectListCellFont(), 0), 1);
   EXPECT_EQ(list_.columnTitle(1), Text("Y"));
   EXPECT_EQ(list_.columnWidth(1), 45);
   EXPECT_EQ(list_.columnTitle(2), Gbk("编号"));

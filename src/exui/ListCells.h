@@ -1,0 +1,32 @@
+// The multi-column list's texts, kept by the list itself (both kits' lists
+// hold theirs here; their views are only told how many rows there are).
+// Rows and columns count from 0. A row holds no more cells than have been
+// written; the rest read as the empty text.
+#pragma once
+
+#include "runtime/Text.h"
+
+#include <vector>
+
+namespace exui {
+
+class ListCells {
+ public:
+  int rowCount() const { return static_cast<int>(rows_.size()); }
+  int columnCount() const { return columnCount_; }
+
+  // index from 0 to the count: the new one goes before the one there.
+  void insertColumn(int index);
+  void insertRow(int index);
+  // False, and nothing kept, for a cell that does not exist.
+  bool set(int row, int column, const Text& text);
+  // The stored text itself, for drawing a cell without copying it.
+  const Text& cell(int row, int column) const;
+  void removeAllRows() { rows_.clear(); }
+
+ private:
+  int columnCount_ = 0;
+  std::vector<std::vector<Text>> rows_;
+};
+
+}  // namespace exui
