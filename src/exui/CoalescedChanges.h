@@ -20,6 +20,10 @@
 // messages (GetQueueStatus(QS_KEY)).
 #pragma once
 
+#ifdef _WIN32
+#include "exui/win32/CoalescedChanges.h"
+#else
+
 #include <QObject>
 
 #include <functional>
@@ -49,3 +53,5 @@ class CoalescedChanges : public QObject {
 };
 
 }  // namespace exui
+
+#endif  // _WIN32

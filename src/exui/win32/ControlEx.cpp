@@ -15,7 +15,7 @@ void RegisterControlClassOnce() {
     windowClass.style = CS_DBLCLKS;
     windowClass.lpfnWndProc = DefWindowProcW;  // each control puts its own in place
     windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     windowClass.lpszClassName = kControlClass;
     return RegisterClassExW(&windowClass) != 0;
   }();
@@ -24,16 +24,18 @@ void RegisterControlClassOnce() {
 
 }  // namespace
 
-ControlEx::ControlEx(FrameWindow* parent) {
+ControlEx::ControlEx(FrameWindow* parent) : frame_(parent) {
   RegisterControlClassOnce();
   handle_ =
       CreateWindowExW(0, kControlClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, 0, 0, 0, 0,
                       parent != nullptr ? parent->handle() : nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
   SetWindowLongPtrW(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   SetWindowLongPtrW(handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ControlEx::WindowProcedure));
+  if (frame_ != nullptr) frame_->adopt(this);
 }
 
 ControlEx::~ControlEx() {
+  if (frame_ != nullptr) frame_->release(this);
   if (handle_ == nullptr) return;
   SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
   DestroyWindow(handle_);
@@ -88,6 +90,9 @@ std::wstring ControlEx::captionText() const { return win32::ToWide(caption()); }
 LRESULT ControlEx::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_ERASEBKGND: return 1;  // painted whole in WM_PAINT
+    case WM_NCHITTEST:
+      if (!takesMouse()) return HTTRANSPARENT;
+      return DefWindowProcW(handle_, message, wParam, lParam);
     case WM_PAINT: {
       PAINTSTRUCT ps;
       HDC dc = BeginPaint(handle_, &ps);
@@ -99,11 +104,13 @@ LRESULT ControlEx::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       HGDIOBJ old = SelectObject(buffer, bitmap);
       // What lies beneath (the window skin) shows through what the
       // control leaves unpainted.
-      POINT origin{0, 0};
-      MapWindowPoints(handle_, GetParent(handle_), &origin, 1);
-      SetViewportOrgEx(buffer, -origin.x, -origin.y, nullptr);
-      SendMessageW(GetParent(handle_), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(buffer), PRF_CLIENT);
-      SetViewportOrgEx(buffer, 0, 0, nullptr);
+      if (!paintsWhole()) {
+        POINT origin{0, 0};
+        MapWindowPoints(handle_, GetParent(handle_), &origin, 1);
+        SetViewportOrgEx(buffer, -origin.x, -origin.y, nullptr);
+        SendMessageW(GetParent(handle_), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(buffer), PRF_CLIENT);
+        SetViewportOrgEx(buffer, 0, 0, nullptr);
+      }
       paint(buffer, client);
       BitBlt(dc, 0, 0, client.right, client.bottom, buffer, 0, 0, SRCCOPY);
       SelectObject(buffer, old);

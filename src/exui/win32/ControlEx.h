@@ -5,7 +5,8 @@
 // "Name" property for tools that look for it) and a place in its window.
 //
 // Every control's messages come to handleMessage(); a control overrides it
-// for the messages it answers and hands the rest to the base.
+// for the messages it answers and hands the rest to the base. The frame
+// owns its controls and frees them with itself.
 #pragma once
 
 #include "exui/Colour.h"
@@ -25,7 +26,7 @@ inline constexpr unsigned kDefaultTextColour = RgbColour(220, 220, 220);
 class ControlEx {
  public:
   // A child of the frame's client area, visible, at (0, 0) with no size
-  // until placed.
+  // until placed; owned by the frame.
   explicit ControlEx(FrameWindow* parent);
   virtual ~ControlEx();
   ControlEx(const ControlEx&) = delete;
@@ -58,16 +59,24 @@ class ControlEx {
   virtual void appearanceChanged();
   // Draws the control into dc (an off-screen bitmap of the client size).
   virtual void paint(HDC dc, const RECT& client);
+  // Whether paint() covers every pixel, so that what lies beneath need not
+  // be drawn first.
+  virtual bool paintsWhole() const { return false; }
+  // Whether the mouse reaches the control; one that takes none answers hit
+  // tests as transparent, so a press goes to what lies beneath.
+  virtual bool takesMouse() const { return true; }
   // Answers one message; the base paints, and hands the rest to
   // DefWindowProcW.
   virtual LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   void repaint() const { InvalidateRect(handle_, nullptr, FALSE); }
+  FrameWindow* frame() const { return frame_; }
   std::wstring captionText() const;
 
  private:
   static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
   HWND handle_ = nullptr;
+  FrameWindow* frame_ = nullptr;
   Text caption_;
   Text name_;
   Text tag_;
