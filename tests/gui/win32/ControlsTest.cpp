@@ -1,0 +1,221 @@
+#include "exui/ButtonEx.h"
+#include "exui/EditboxEx.h"
+#include "exui/LabelEx.h"
+#include "exui/PictureEx.h"
+#include "exui/WindowEx.h"
+#include "tests/gui/win32/KitTest.h"
+
+#include <string>
+
+namespace {
+
+using kit_test::FrameTest;
+using kit_test::MoveMouseTo;
+using kit_test::PressLeft;
+using kit_test::PumpUntil;
+using kit_test::ReleaseLeft;
+using kit_test::ScreenPoint;
+using kit_test::Settle;
+
+RECT WindowRect(HWND window) {
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  return rect;
+}
+
+std::wstring ClassName(HWND window) {
+  wchar_t name[64] = {};
+  GetClassNameW(window, name, 64);
+  return name;
+}
+
+std::wstring Title(HWND window) {
+  wchar_t title[64] = {};
+  GetWindowTextW(window, title, 64);
+  return title;
+}
+
+TEST_F(FrameTest, IsABorderlessMinimisableWindowOfItsOwnCentredOnThePrimaryMonitor) {
+  show();
+  const HWND window = frame_->handle();
+  const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
+  EXPECT_TRUE(style & WS_POPUP);
+  EXPECT_TRUE(style & WS_MINIMIZEBOX);
+  EXPECT_FALSE(style & (WS_CAPTION | WS_THICKFRAME | WS_MAXIMIZEBOX | WS_BORDER));
+  EXPECT_EQ(GetWindow(window, GW_OWNER), nullptr);  // its own taskbar button
+  EXPECT_EQ(ClassName(window), L"TXGuiFoundation");
+  EXPECT_EQ(Title(window), L"Karvenlo");
+  const RECT rect = WindowRect(window);
+  EXPECT_EQ(rect.left, (GetSystemMetrics(SM_CXSCREEN) - 766) / 2);
+  EXPECT_EQ(rect.top, (GetSystemMetrics(SM_CYSCREEN) - 541) / 2);
+  EXPECT_EQ(rect.right - rect.left, 766);
+  EXPECT_EQ(rect.bottom - rect.top, 541);
+  EXPECT_TRUE(frame_->isVisible());
+}
+
+TEST_F(FrameTest, HandsACloseRequestToItsHandlerAndStaysOpen) {
+  show();
+  int requests = 0;
+  frame_->setCloseRequestHandler([&] { ++requests; });
+  SendMessageW(frame_->handle(), WM_CLOSE, 0, 0);
+  Settle();
+  EXPECT_EQ(requests, 1);
+  EXPECT_TRUE(IsWindow(frame_->handle()));
+  EXPECT_TRUE(frame_->isVisible());
+}
+
+TEST_F(FrameTest, MinimisesAndHides) {
+  show();
+  frame_->minimise();
+  Settle();
+  EXPECT_TRUE(frame_->isMinimised());
+  frame_->hide();
+  EXPECT_FALSE(frame_->isVisible());
+}
+
+// A button among the main window's controls, at the first action button's
+// place.
+class ButtonTest : public FrameTest {
+ protected:
+  void SetUp() override {
+    FrameTest::SetUp();
+    if (IsSkipped()) return;
+    box_ = new exui::EditboxEx(frame_.get());
+    box_->setPlace({88, 442, 200, 40});
+    button_ = new exui::ButtonEx(frame_.get());
+    button_->setPlace({510, 442, 80, 40});
+    button_->setCaption("Add");
+    new exui::WindowEx(frame_.get());
+    exui::OnClicked(*button_, [this] { ++clicks_; });
+    show();
+  }
+  POINT inside() const { return ScreenPoint(button_->handle(), 40, 20); }
+  POINT outside() const { return ScreenPoint(button_->handle(), 40, 80); }
+
+  exui::EditboxEx* box_ = nullptr;
+  exui::ButtonEx* button_ = nullptr;
+  int clicks_ = 0;
+};
+
+TEST_F(ButtonTest, IsClickedOnceByAPressAndReleaseOverIt) {
+  MoveMouseTo(inside());
+  ASSERT_TRUE(PumpUntil([&] { return button_->isHovered(); }));
+  PressLeft();
+  ASSERT_TRUE(PumpUntil([&] { return button_->isPressed(); }));
+  EXPECT_EQ(clicks_, 0);  // not on the press
+  ReleaseLeft();
+  ASSERT_TRUE(PumpUntil([&] { return clicks_ > 0; }));
+  Settle();
+  EXPECT_EQ(clicks_, 1);
+  EXPECT_FALSE(button_->isPressed());
+  EXPECT_TRUE(button_->isHovered());
+}
+
+TEST_F(ButtonTest, IsNotClickedWhenReleasedAwayFromIt) {
+  MoveMouseTo(inside());
+  PressLeft();
+  ASSERT_TRUE(PumpUntil([&] { return button_->isPressed(); }));
+  // Held, the button keeps the mouse: its look shows a release would not click.
+  MoveMouseTo(outside());
+  ASSERT_TRUE(PumpUntil([&] { return !button_->isHovered(); }));
+  EXPECT_TRUE(button_->isPressed());
+  ReleaseLeft();
+  ASSERT_TRUE(PumpUntil([&] { return !button_->isPressed(); }));
+  Settle();
+  EXPECT_EQ(clicks_, 0);
+  EXPECT_FALSE(button_->isHovered());
+}
+
+TEST_F(ButtonTest, ShowsTheHoverLookWhileTheMouseIsOverIt) {
+  MoveMouseTo(inside());
+  ASSERT_TRUE(PumpUntil([&] { return button_->isHovered(); }));
+  EXPECT_FALSE(button_->isPressed());
+  MoveMouseTo(outside());
+  EXPECT_TRUE(PumpUntil([&] { return !button_->isHovered(); }));  // told by WM_MOUSELEAVE
+}
+
+TEST_F(ButtonTest, LeavesTheKeyboardFocusWhereItWas) {
+  SetFocus(box_->line());
+  ASSERT_EQ(GetFocus(), box_->line());
+  MoveMouseTo(inside());
+  PressLeft();
+  ReleaseLeft();
+  ASSERT_TRUE(PumpUntil([&] { return clicks_ == 1; }));
+  EXPECT_EQ(GetFocus(), box_->line());
+}
+
+TEST_F(ButtonTest, MayDestroyItsWindowInItsClickHandler) {
+  exui::OnClicked(*button_, [this] {
+    ++clicks_;
+    frame_.reset();
+  });
+  MoveMouseTo(inside());
+  PressLeft();
+  ReleaseLeft();
+  EXPECT_TRUE(PumpUntil([&] { return clicks_ == 1; }));
+  EXPECT_EQ(frame_, nullptr);
+}
+
+// The top strip as the main window has it: emblem and title label on the
+// skin, which the mouse passes through to the frame's caption.
+class DragStripTest : public FrameTest {
+ protected:
+  void SetUp() override {
+    FrameTest::SetUp();
+    if (IsSkipped()) return;
+    picture_ = new exui::PictureEx(frame_.get());
+    picture_->setPlace({14, 13, 32, 32});
+    label_ = new exui::LabelEx(frame_.get());
+    label_->setPlace({53, 13, 418, 32});
+    label_->setCaption("Karvenlo For Ombrix");
+    lowLabel_ = new exui::LabelEx(frame_.get());
+    lowLabel_->setPlace({19, 442, 60, 40});
+    new exui::WindowEx(frame_.get());
+    show();
+  }
+  // Presses at point, drags the mouse by (dx, dy) and lets go: all queued
+  // at once, since the system's move loop runs inside the press's dispatch.
+  void drag(POINT from, int dx, int dy) {
+    MoveMouseTo(from);
+    Settle();
+    PressLeft();
+    MoveMouseTo({from.x + dx / 2, from.y + dy / 2});
+    MoveMouseTo({from.x + dx, from.y + dy});
+    ReleaseLeft();
+    Settle();
+  }
+
+  exui::PictureEx* picture_ = nullptr;
+  exui::LabelEx* label_ = nullptr;
+  exui::LabelEx* lowLabel_ = nullptr;
+};
+
+TEST_F(DragStripTest, LabelsAndPicturesLetTheMouseThroughToTheFrame) {
+  for (HWND control : {label_->handle(), picture_->handle(), lowLabel_->handle()}) {
+    const POINT point = ScreenPoint(control, 10, 10);
+    EXPECT_EQ(WindowFromPoint(point), frame_->handle());
+  }
+  const POINT inStrip = ScreenPoint(label_->handle(), 10, 10);
+  const POINT belowStrip = ScreenPoint(lowLabel_->handle(), 10, 10);
+  EXPECT_EQ(SendMessageW(frame_->handle(), WM_NCHITTEST, 0, MAKELPARAM(inStrip.x, inStrip.y)), HTCAPTION);
+  EXPECT_EQ(SendMessageW(frame_->handle(), WM_NCHITTEST, 0, MAKELPARAM(belowStrip.x, belowStrip.y)), HTCLIENT);
+}
+
+TEST_F(DragStripTest, DraggingTheTitleLabelMovesTheWindow) {
+  const RECT before = WindowRect(frame_->handle());
+  drag(ScreenPoint(label_->handle(), 100, 16), 40, 30);
+  ASSERT_TRUE(PumpUntil([&] { return WindowRect(frame_->handle()).left != before.left; }));
+  const RECT after = WindowRect(frame_->handle());
+  EXPECT_EQ(after.left - before.left, 40);
+  EXPECT_EQ(after.top - before.top, 30);
+}
+
+TEST_F(DragStripTest, DraggingBelowTheStripLeavesTheWindowInPlace) {
+  const RECT before = WindowRect(frame_->handle());
+  drag(ScreenPoint(lowLabel_->handle(), 10, 20), 40, 30);
+  const RECT after = WindowRect(frame_->handle());
+  EXPECT_EQ(after.left, before.left);
+  EXPECT_EQ(after.top, before.top);
+}
+
+}  // namespace
