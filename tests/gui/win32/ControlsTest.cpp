@@ -6,6 +6,7 @@
 #include "tests/gui/win32/KitTest.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -80,12 +81,10 @@ class ButtonTest : public FrameTest {
   void SetUp() override {
     FrameTest::SetUp();
     if (IsSkipped()) return;
-    box_ = new exui::EditboxEx(frame_.get());
-    box_->setPlace({88, 442, 200, 40});
-    button_ = new exui::ButtonEx(frame_.get());
-    button_->setPlace({510, 442, 80, 40});
+    box_ = make<exui::EditboxEx>({88, 442, 200, 40});
+    button_ = make<exui::ButtonEx>({510, 442, 80, 40});
     button_->setCaption("Add");
-    new exui::WindowEx(frame_.get());
+    make<exui::WindowEx>({0, 0, 766, 541});
     exui::OnClicked(*button_, [this] { ++clicks_; });
     show();
   }
@@ -144,16 +143,18 @@ TEST_F(ButtonTest, LeavesTheKeyboardFocusWhereItWas) {
   EXPECT_EQ(GetFocus(), box_->line());
 }
 
-TEST_F(ButtonTest, MayDestroyItsWindowInItsClickHandler) {
+TEST_F(ButtonTest, MayDestroyItselfInItsClickHandler) {
+  const HWND window = button_->handle();
   exui::OnClicked(*button_, [this] {
     ++clicks_;
-    frame_.reset();
+    std::erase(controls_, button_);
+    delete button_;
   });
   MoveMouseTo(inside());
   PressLeft();
   ReleaseLeft();
   EXPECT_TRUE(PumpUntil([&] { return clicks_ == 1; }));
-  EXPECT_EQ(frame_, nullptr);
+  EXPECT_FALSE(IsWindow(window));
 }
 
 // The top strip as the main window has it: emblem and title label on the
@@ -163,14 +164,11 @@ class DragStripTest : public FrameTest {
   void SetUp() override {
     FrameTest::SetUp();
     if (IsSkipped()) return;
-    picture_ = new exui::PictureEx(frame_.get());
-    picture_->setPlace({14, 13, 32, 32});
-    label_ = new exui::LabelEx(frame_.get());
-    label_->setPlace({53, 13, 418, 32});
+    picture_ = make<exui::PictureEx>({14, 13, 32, 32});
+    label_ = make<exui::LabelEx>({53, 13, 418, 32});
     label_->setCaption("Karvenlo For Ombrix");
-    lowLabel_ = new exui::LabelEx(frame_.get());
-    lowLabel_->setPlace({19, 442, 60, 40});
-    new exui::WindowEx(frame_.get());
+    lowLabel_ = make<exui::LabelEx>({19, 442, 60, 40});
+    make<exui::WindowEx>({0, 0, 766, 541});
     show();
   }
   // Presses at point, drags the mouse by (dx, dy) and lets go: all queued

@@ -3,6 +3,7 @@
 // that dispatches the queue until what a test waits for has happened.
 #pragma once
 
+#include "exui/ControlEx.h"
 #include "exui/FrameWindow.h"
 #include "exui/Kit.h"
 #include "platform/win32/WindowsApi.h"
@@ -10,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
+#include <vector>
 
 namespace kit_test {
 
@@ -56,26 +57,43 @@ inline void ReleaseLeft() { SendMouse(MOUSEEVENTF_LEFTUP); }
 
 inline bool HasDisplay() { return GetSystemMetrics(SM_CXSCREEN) > 0 && std::getenv("DISPLAY") != nullptr; }
 
-// A frame of the main window's size, shown centred, for one test.
+// A frame of the main window's size, shown centred, with the controls a
+// test makes on it. One frame serves every test of the program: under Wine
+// without a window manager, destroying a window that Wine lets a manager
+// handle waits two seconds for one.
 class FrameTest : public testing::Test {
  protected:
   void SetUp() override {
     if (!HasDisplay()) GTEST_SKIP() << "no X display for Wine's windows";
-    frame_ = std::make_unique<exui::FrameWindow>("Karvenlo", 766, 541);
+    static exui::FrameWindow* const frame = new exui::FrameWindow("Karvenlo", 766, 541);
+    frame_ = frame;
   }
   void TearDown() override {
-    frame_.reset();
+    if (frame_ == nullptr) return;
     // Input of a test that failed half-way must not reach the next one.
     ReleaseLeft();
     Settle();
+    for (auto control = controls_.rbegin(); control != controls_.rend(); ++control) delete *control;
+    frame_->setCloseRequestHandler(nullptr);
+    frame_->setFocusTarget(nullptr);
+    ShowWindow(frame_->handle(), SW_RESTORE);
   }
   void show() {
     frame_->showCentred();
     SetForegroundWindow(frame_->handle());
     Settle();
   }
+  // A control of the test on the frame, at place; freed after the test.
+  template <typename Control>
+  Control* make(const exui::Rect& place) {
+    auto* control = new Control(frame_);
+    control->setPlace(place);
+    controls_.push_back(control);
+    return control;
+  }
 
-  std::unique_ptr<exui::FrameWindow> frame_;
+  exui::FrameWindow* frame_ = nullptr;
+  std::vector<exui::ControlEx*> controls_;
 };
 
 }  // namespace kit_test

@@ -1,0 +1,94 @@
+#include "exui/ButtonEx.h"
+#include "exui/EditboxEx.h"
+#include "tests/gui/win32/KitTest.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using kit_test::FrameTest;
+
+class MessageLoopTest : public testing::Test {
+ protected:
+  std::vector<std::string> ran_;
+};
+
+TEST_F(MessageLoopTest, DispatchRunsPostedTasksInOrderWithWhatTheyPostAndLeavesTheQuitRequest) {
+  exui::PostToMessageLoop([this] {
+    ran_.push_back("first");
+    exui::PostToMessageLoop([this] { ran_.push_back("posted by the first"); });
+  });
+  exui::PostToMessageLoop([this] { ran_.push_back("second"); });
+  exui::QuitMessageLoop(7);
+  exui::DispatchPendingEvents();
+  EXPECT_EQ(ran_, (std::vector<std::string>{"first", "second", "posted by the first"}));
+  // The quit request waits for the loop, which ends on it at once.
+  exui::PostToMessageLoop([this] { ran_.push_back("after the quit request"); });
+  EXPECT_EQ(exui::RunMessageLoop(), 7);
+  EXPECT_EQ(ran_.back(), "after the quit request");
+}
+
+TEST_F(MessageLoopTest, RunsUntilATaskQuitsWithItsCode) {
+  exui::PostToMessageLoop([this] {
+    ran_.push_back("first");
+    exui::PostToMessageLoop([this] {
+      ran_.push_back("second");
+      exui::QuitMessageLoop(3);
+    });
+    // A task runs after the one that posted it has ended.
+    ran_.push_back("first's end");
+  });
+  EXPECT_EQ(exui::RunMessageLoop(), 3);
+  EXPECT_EQ(ran_, (std::vector<std::string>{"first", "first's end", "second"}));
+}
+
+// The search box with a slow change handler, and a button: keystrokes and a
+// click waiting in the queue together, as when typing outpaces the handler.
+class CoalescedChangesTest : public FrameTest {
+ protected:
+  void SetUp() override {
+    FrameTest::SetUp();
+    if (IsSkipped()) return;
+    box_ = make<exui::EditboxEx>({88, 442, 200, 40});
+    button_ = make<exui::ButtonEx>({510, 442, 80, 40});
+    exui::OnChangedCoalesced(*box_, [this] { seen_.push_back(box_->content()); });
+    exui::OnClicked(*button_, [this] { seen_.push_back("click"); });
+    show();
+    SetFocus(box_->line());
+  }
+  void queueKey(char key) { PostMessageW(box_->line(), WM_CHAR, static_cast<WPARAM>(key), 1); }
+  void queueClick() {
+    PostMessageW(button_->handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+    PostMessageW(button_->handle(), WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
+  }
+
+  exui::EditboxEx* box_ = nullptr;
+  exui::ButtonEx* button_ = nullptr;
+  std::vector<std::string> seen_;
+};
+
+TEST_F(CoalescedChangesTest, KeysWaitingTogetherReachTheHandlerOnceForTheLastState) {
+  for (char key : std::string("abc")) queueKey(key);
+  exui::DispatchPendingEvents();
+  EXPECT_EQ(seen_, (std::vector<std::string>{"abc"}));
+}
+
+TEST_F(CoalescedChangesTest, AHeldChangeReachesTheHandlerBeforeALaterClick) {
+  queueKey('a');
+  queueKey('b');
+  queueClick();
+  queueKey('c');
+  exui::DispatchPendingEvents();
+  EXPECT_EQ(seen_, (std::vector<std::string>{"ab", "click", "abc"}));
+}
+
+TEST_F(CoalescedChangesTest, AChangeWithNothingWaitingReachesTheHandlerAtOnce) {
+  queueKey('a');
+  exui::DispatchPendingEvents();
+  queueKey('b');
+  exui::DispatchPendingEvents();
+  EXPECT_EQ(seen_, (std::vector<std::string>{"a", "ab"}));
+}
+
+}  // namespace
