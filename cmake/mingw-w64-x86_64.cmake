@@ -2,7 +2,7 @@
 # The -posix compilers give std::thread and std::mutex. Everything of the
 # compiler's own runtime is linked in, so the programs run on a Windows that
 # has none of mingw's DLLs.
-#   cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DKARVENLO_GUI=OFF
+#   cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
