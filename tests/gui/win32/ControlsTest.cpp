@@ -65,6 +65,24 @@ TEST_F(FrameTest, HandsACloseRequestToItsHandlerAndStaysOpen) {
   EXPECT_TRUE(frame_->isVisible());
 }
 
+TEST_F(FrameTest, EscEnterAndF1DoNothing) {
+  auto* box = make<exui::EditboxEx>({88, 442, 200, 40});
+  box->setContent("12");
+  int requests = 0;
+  frame_->setCloseRequestHandler([&] { ++requests; });
+  show();
+  for (HWND window : {frame_->handle(), box->line()}) {
+    for (WPARAM key : {VK_ESCAPE, VK_RETURN, VK_F1}) {
+      PostMessageW(window, WM_KEYDOWN, key, 1);
+      PostMessageW(window, WM_KEYUP, key, 0xC0000001);
+    }
+  }
+  Settle();
+  EXPECT_EQ(requests, 0);
+  EXPECT_TRUE(frame_->isVisible());
+  EXPECT_EQ(box->content(), "12");
+}
+
 TEST_F(FrameTest, MinimisesAndHides) {
   show();
   frame_->minimise();
