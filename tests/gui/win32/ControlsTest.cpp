@@ -66,7 +66,7 @@ TEST_F(FrameTest, HandsACloseRequestToItsHandlerAndStaysOpen) {
 }
 
 TEST_F(FrameTest, EscEnterAndF1DoNothing) {
-  auto* box = make<exui::EditboxEx>({88, 442, 200, 40});
+  auto* box = make<exui::EditboxEx>(kit_test::kSearchBoxPlace);
   box->setContent("12");
   int requests = 0;
   frame_->setCloseRequestHandler([&] { ++requests; });
@@ -92,15 +92,12 @@ TEST_F(FrameTest, MinimisesAndHides) {
   EXPECT_FALSE(frame_->isVisible());
 }
 
-// A button among the main window's controls, at the first action button's
-// place.
-class ButtonTest : public FrameTest {
+// A button among the main window's controls, on the skin.
+class ButtonTest : public kit_test::BoxAndButtonTest {
  protected:
   void SetUp() override {
-    FrameTest::SetUp();
+    BoxAndButtonTest::SetUp();
     if (IsSkipped()) return;
-    box_ = make<exui::EditboxEx>({88, 442, 200, 40});
-    button_ = make<exui::ButtonEx>({510, 442, 80, 40});
     button_->setCaption("Add");
     make<exui::WindowEx>({0, 0, 766, 541});
     exui::OnClicked(*button_, [this] { ++clicks_; });
@@ -109,8 +106,6 @@ class ButtonTest : public FrameTest {
   POINT inside() const { return ScreenPoint(button_->handle(), 40, 20); }
   POINT outside() const { return ScreenPoint(button_->handle(), 40, 80); }
 
-  exui::EditboxEx* box_ = nullptr;
-  exui::ButtonEx* button_ = nullptr;
   int clicks_ = 0;
 };
 

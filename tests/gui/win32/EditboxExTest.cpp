@@ -36,7 +36,7 @@ class EditboxTest : public FrameTest {
   void SetUp() override {
     FrameTest::SetUp();
     if (IsSkipped()) return;
-    box_ = make<exui::EditboxEx>({88, 442, 200, 40});
+    box_ = make<exui::EditboxEx>(kit_test::kSearchBoxPlace);
     box_->setChangedHandler([this] { ++changes_; });
     show();
     SetFocus(box_->line());

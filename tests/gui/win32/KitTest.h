@@ -3,7 +3,9 @@
 // that dispatches the queue until what a test waits for has happened.
 #pragma once
 
+#include "exui/ButtonEx.h"
 #include "exui/ControlEx.h"
+#include "exui/EditboxEx.h"
 #include "exui/FrameWindow.h"
 #include "exui/Kit.h"
 #include "platform/win32/WindowsApi.h"
@@ -94,6 +96,22 @@ class FrameTest : public testing::Test {
 
   exui::FrameWindow* frame_ = nullptr;
   std::vector<exui::ControlEx*> controls_;
+};
+
+// The search box and the first action button, at their places in the main
+// window.
+inline constexpr exui::Rect kSearchBoxPlace{88, 442, 200, 40};
+class BoxAndButtonTest : public FrameTest {
+ protected:
+  void SetUp() override {
+    FrameTest::SetUp();
+    if (IsSkipped()) return;
+    box_ = make<exui::EditboxEx>(kSearchBoxPlace);
+    button_ = make<exui::ButtonEx>({510, 442, 80, 40});
+  }
+
+  exui::EditboxEx* box_ = nullptr;
+  exui::ButtonEx* button_ = nullptr;
 };
 
 }  // namespace kit_test

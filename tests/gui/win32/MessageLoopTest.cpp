@@ -1,13 +1,9 @@
-#include "exui/ButtonEx.h"
-#include "exui/EditboxEx.h"
 #include "tests/gui/win32/KitTest.h"
 
 #include <string>
 #include <vector>
 
 namespace {
-
-using kit_test::FrameTest;
 
 class MessageLoopTest : public testing::Test {
  protected:
@@ -45,13 +41,11 @@ TEST_F(MessageLoopTest, RunsUntilATaskQuitsWithItsCode) {
 
 // The search box with a slow change handler, and a button: keystrokes and a
 // click waiting in the queue together, as when typing outpaces the handler.
-class CoalescedChangesTest : public FrameTest {
+class CoalescedChangesTest : public kit_test::BoxAndButtonTest {
  protected:
   void SetUp() override {
-    FrameTest::SetUp();
+    BoxAndButtonTest::SetUp();
     if (IsSkipped()) return;
-    box_ = make<exui::EditboxEx>({88, 442, 200, 40});
-    button_ = make<exui::ButtonEx>({510, 442, 80, 40});
     exui::OnChangedCoalesced(*box_, [this] { seen_.push_back(box_->content()); });
     exui::OnClicked(*button_, [this] { seen_.push_back("click"); });
     show();
@@ -63,8 +57,6 @@ class CoalescedChangesTest : public FrameTest {
     PostMessageW(button_->handle(), WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
   }
 
-  exui::EditboxEx* box_ = nullptr;
-  exui::ButtonEx* button_ = nullptr;
   std::vector<std::string> seen_;
 };
 
