@@ -1,3 +1,4 @@
+#include "runtime/Text.h"
 #include "tests/gui/win32/KitTest.h"
 
 #include <string>
@@ -37,6 +38,32 @@ TEST_F(MessageLoopTest, RunsUntilATaskQuitsWithItsCode) {
   });
   EXPECT_EQ(exui::RunMessageLoop(), 3);
   EXPECT_EQ(ran_, (std::vector<std::string>{"first", "first's end", "second"}));
+}
+
+// The message box as a timer, which the box's own loop dispatches, finds it:
+// its texts, and it is closed with its OK button.
+std::wstring boxCaption;
+std::wstring boxText;
+void CALLBACK ReadAndCloseBox(HWND, UINT, UINT_PTR, DWORD) {
+  HWND box = FindWindowW(L"#32770", nullptr);
+  if (box == nullptr || GetWindowThreadProcessId(box, nullptr) != GetCurrentThreadId()) return;
+  wchar_t text[256] = {};
+  GetWindowTextW(box, text, 256);
+  boxCaption = text;
+  GetDlgItemTextW(box, 0xFFFF, text, 256);  // the box's message
+  boxText = text;
+  PostMessageW(box, WM_COMMAND, IDOK, 0);
+}
+
+TEST(MessageBoxTest, ShowsItsGbkTextsAndAnswersWithTheButtonThatClosedIt) {
+  if (!kit_test::HasDisplay()) GTEST_SKIP() << "no X display for Wine's windows";
+  const UINT_PTR timer = SetTimer(nullptr, 0, 100, ReadAndCloseBox);
+  const int button = exui::ShowMessageBox(Utf8ToGbk("读取数据[SPEL]失败，数据库文件丢失！"), "Error",
+                                          MB_ICONEXCLAMATION | MB_TASKMODAL);
+  KillTimer(nullptr, timer);
+  EXPECT_EQ(button, IDOK);
+  EXPECT_EQ(boxCaption, L"Error");
+  EXPECT_EQ(boxText, L"读取数据[SPEL]失败，数据库文件丢失！");
 }
 
 // The search box with a slow change handler, and a button: keystrokes and a
