@@ -1,8 +1,7 @@
 #include "catalogue/CatalogueFile.h"
 
+#include "platform/WinEnvironment.h"
 #include "runtime/Text.h"
-
-#include <cstdlib>
 
 namespace {
 constexpr const char* kPasswordVariable = "KARVENLO_CATALOGUE_PASSWORD";
@@ -11,12 +10,14 @@ constexpr const char* kDefaultPassword = "plorkstimb";
 
 const Text& CataloguePassword() {
   static const Text password = [] {
-    const char* setting = std::getenv(kPasswordVariable);
+    // The setting comes in the ANSI code page: a password is the GBK bytes
+    // of its text.
+    const win::DWORD size = win::GetEnvironmentVariableA(kPasswordVariable, nullptr, 0);
+    Text setting(size, '\0');
+    setting.resize(size == 0 ? 0 : win::GetEnvironmentVariableA(kPasswordVariable, setting.data(), size));
     // An empty password would open no catalogue at all: an empty setting is
     // no setting.
-    if (setting == nullptr || *setting == '\0') return Text(kDefaultPassword);
-    // The environment is UTF-8; a password is the GBK bytes of its text.
-    return Utf8ToGbk(setting);
+    return setting.empty() ? Text(kDefaultPassword) : setting;
   }();
   return password;
 }

@@ -2,6 +2,7 @@ add_library(karvenlo_platform_files STATIC
   AnsiCodePage.cpp
   GbkCodec.cpp
   LastError.cpp
+  WinEnvironment.cpp
   WinModule.cpp
   WinProcessMemory.cpp
   WinError.cpp

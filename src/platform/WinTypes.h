@@ -77,6 +77,7 @@ inline constexpr win::DWORD ERROR_INVALID_NAME = 123;
 inline constexpr win::DWORD ERROR_NEGATIVE_SEEK = 131;
 inline constexpr win::DWORD ERROR_DIR_NOT_EMPTY = 145;
 inline constexpr win::DWORD ERROR_ALREADY_EXISTS = 183;
+inline constexpr win::DWORD ERROR_ENVVAR_NOT_FOUND = 203;
 inline constexpr win::DWORD ERROR_FILENAME_EXCED_RANGE = 206;
 inline constexpr win::DWORD ERROR_PARTIAL_COPY = 299;
 inline constexpr win::DWORD ERROR_IO_DEVICE = 1117;

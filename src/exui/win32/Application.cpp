@@ -5,23 +5,11 @@
 #include "exui/Kit.h"
 #include "exui/win32/CoalescedChanges.h"
 #include "exui/win32/Painting.h"
-#include "exui/win32/PaintingLifetime.h"
 #include "platform/win32/CommonControls.h"
 
 #include <deque>
 
 namespace exui {
-namespace win32 {
-
-PaintingLifetime& Lifetime() {
-  static PaintingLifetime lifetime;
-  return lifetime;
-}
-
-void SetPaintingLifetime(PaintingLifetime lifetime) { Lifetime() = lifetime; }
-
-}  // namespace win32
-
 namespace {
 
 const wchar_t kTaskWindowClass[] = L"KarvenloTasks";
@@ -68,15 +56,12 @@ void Dispatch(const MSG& message) {
 
 Application::Application(int&, char**, const char* className) {
   SetFrameClassName(className);
-  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES};
   InitCommonControlsEx(&controls);
-  if (win32::Lifetime().start != nullptr) win32::Lifetime().start();
   TaskWindow();
 }
 
-Application::~Application() {
-  if (win32::Lifetime().stop != nullptr) win32::Lifetime().stop();
-}
+Application::~Application() = default;
 
 int RunMessageLoop() {
   MSG message;

@@ -383,7 +383,7 @@ LRESULT CALLBACK SuperlistboxEx::HeaderProcedure(HWND header, UINT message, WPAR
     case WM_RBUTTONDOWN:
     case WM_RBUTTONUP:
     case WM_MBUTTONDOWN: return 0;
-    case WM_SETCURSOR: SetCursor(LoadCursorW(nullptr, IDC_ARROW)); return TRUE;
+    case WM_SETCURSOR: SetCursor(LoadCursorA(nullptr, IDC_ARROW)); return TRUE;
     default: return DefSubclassProc(header, message, wParam, lParam);
   }
 }

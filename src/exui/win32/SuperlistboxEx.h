@@ -22,7 +22,7 @@
 #include "exui/FontValue.h"
 #include "exui/ListCells.h"
 #include "exui/win32/ControlEx.h"
-#include "platform/win32/CommonControlsApi.h"
+#include "platform/win32/CommonControls.h"
 #include "runtime/Text.h"
 
 #include <functional>

@@ -1,5 +1,5 @@
-// The common controls' and the input method's parts of the Windows API, for
-// the kit's Win32 backend.
+// The common controls (list view, header) and the input method beside
+// <windows.h>, for the kit's Win32 backend; link comctl32 and imm32.
 #pragma once
 
 #include "platform/win32/WindowsApi.h"

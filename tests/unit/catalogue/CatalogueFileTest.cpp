@@ -1,4 +1,5 @@
 #include "catalogue/CatalogueFile.h"
+#include "platform/WinEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +7,11 @@
 
 namespace {
 
+constexpr const char* kVariable = "KARVENLO_CATALOGUE_PASSWORD";
+
 struct PasswordCase {
   const char* name;
-  const char* setting;  // nullptr: the variable is not set
+  const char* setting;  // UTF-8, set as its GBK text; nullptr: the variable is not set
   Text password;
 };
 
@@ -19,13 +22,9 @@ TEST_P(CataloguePasswordSetting, IsReadOnceAsGbk) {
   const PasswordCase& c = GetParam();
   EXPECT_EXIT(
       {
-        if (c.setting == nullptr) {
-          unsetenv("KARVENLO_CATALOGUE_PASSWORD");
-        } else {
-          setenv("KARVENLO_CATALOGUE_PASSWORD", c.setting, 1);
-        }
+        win::SetEnvironmentVariableA(kVariable, c.setting == nullptr ? nullptr : Gbk(c.setting).c_str());
         const Text first = CataloguePassword();
-        setenv("KARVENLO_CATALOGUE_PASSWORD", "changed later", 1);
+        win::SetEnvironmentVariableA(kVariable, "changed later");
         std::exit(first == c.password && CataloguePassword() == c.password ? 0 : 1);
       },
       testing::ExitedWithCode(0), "");
@@ -35,7 +34,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, CataloguePasswordSetting,
                          testing::Values(PasswordCase{"Unset", nullptr, "plorkstimb"},
                                          PasswordCase{"EmptyCountsAsUnset", "", "plorkstimb"},
                                          PasswordCase{"AsciiAsGiven", "another one", "another one"},
-                                         // 密码 arrives as UTF-8 and is used as its GBK bytes.
                                          PasswordCase{"ChineseInGbk", "密码", Gbk("密码")}),
                          [](const testing::TestParamInfo<PasswordCase>& info) { return info.param.name; });
 

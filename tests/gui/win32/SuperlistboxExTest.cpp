@@ -5,7 +5,7 @@
 #include "exui/FontValue.h"
 #include "exui/FrameWindow.h"
 #include "exui/SuperlistboxEx.h"
-#include "platform/win32/CommonControlsApi.h"
+#include "platform/win32/CommonControls.h"
 #include "runtime/Text.h"
 #include "tests/support/ObjectListColumns.h"
 
