@@ -3,6 +3,8 @@
 #include "platform/WinEnvironment.h"
 #include "runtime/Text.h"
 
+#include <vector>
+
 namespace {
 constexpr const char* kPasswordVariable = "KARVENLO_CATALOGUE_PASSWORD";
 constexpr const char* kDefaultPassword = "plorkstimb";
@@ -13,8 +15,9 @@ const Text& CataloguePassword() {
     // The setting comes in the ANSI code page: a password is the GBK bytes
     // of its text.
     const win::DWORD size = win::GetEnvironmentVariableA(kPasswordVariable, nullptr, 0);
-    Text setting(size, '\0');
-    setting.resize(size == 0 ? 0 : win::GetEnvironmentVariableA(kPasswordVariable, setting.data(), size));
+    std::vector<char> buffer(size + 1, '\0');
+    if (size != 0) win::GetEnvironmentVariableA(kPasswordVariable, buffer.data(), size);
+    const Text setting(buffer.data());
     // An empty password would open no catalogue at all: an empty setting is
     // no setting.
     return setting.empty() ? Text(kDefaultPassword) : setting;

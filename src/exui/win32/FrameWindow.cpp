@@ -14,6 +14,10 @@ namespace {
 // minimise: the minimise box needs the system menu style beside it, although
 // without a title bar neither is drawn.
 constexpr DWORD kFrameStyle = WS_POPUP | WS_MINIMIZEBOX | WS_SYSMENU | WS_CLIPCHILDREN;
+// An application window: its own taskbar button, and a window that a window
+// manager (Wine's X11 driver included) manages, so it can be given the
+// keyboard focus back after the game had it.
+constexpr DWORD kFrameExtendedStyle = WS_EX_APPWINDOW;
 
 std::wstring& FrameClassName() {
   static std::wstring name = L"KarvenloFrame";
@@ -50,8 +54,8 @@ void SetFrameClassName(const char* className) {
 }
 
 FrameWindow::FrameWindow(const Text& title, int width, int height) {
-  handle_ = CreateWindowExW(0, RegisteredFrameClass(), win32::ToWide(title).c_str(), kFrameStyle, 0, 0, width, height,
-                            nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  handle_ = CreateWindowExW(kFrameExtendedStyle, RegisteredFrameClass(), win32::ToWide(title).c_str(), kFrameStyle, 0,
+                            0, width, height, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
   SetWindowLongPtrW(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   SetWindowLongPtrW(handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FrameWindow::WindowProcedure));
 }

@@ -85,6 +85,10 @@ static LRESULT CALLBACK GameWindowProcedure(HWND window, UINT message, WPARAM wP
         line[lineLength++] = (char)wParam;
       }
       return 0;
+    case WM_ACTIVATE:
+      /* Whether the game is the foreground window, as Windows sees it. */
+      LogLine(LOWORD(wParam) == WA_INACTIVE ? "inactive" : "active");
+      break;
     case WM_DESTROY:
       PostQuitMessage(0);
       return 0;

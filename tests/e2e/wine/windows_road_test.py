@@ -153,6 +153,16 @@ class ProgramRoadTest(wine_road_test.WineRoadTest):
     def start_program(self):
         return WindowsProgram(self.root)
 
+    def assert_in_front_again(self, program, game):
+        # Both windows are Wine's: without a window manager Wine gives X's
+        # focus to neither, so the front is read as Windows sees it: the game
+        # is no longer the foreground window once the command has run.
+        def back_in_front():
+            lines = game.lines()
+            ran = lines.index("console ran bat JX") if "console ran bat JX" in lines else len(lines)
+            return "inactive" in lines[ran:]
+        self.assertTrue(wait_for(back_in_front, timeout=5), f"the main window is in front again: {game.lines()}")
+
 
 if __name__ == "__main__":
     if "--make-prefix" in sys.argv:

@@ -129,6 +129,12 @@ class WineRoadTest(unittest.TestCase):
     def start_program(self):
         return road_test.Program(self.root)
 
+    def assert_in_front_again(self, program, game):
+        # The program is busy for the whole key sequence; it answers again
+        # once the main window is back in front.
+        self.assertTrue(wait_for(lambda: xdotool("getwindowfocus") == program.window, timeout=5),
+                        "the main window is in front again")
+
     def drive(self, start_style):
         game = WineGame(self.root, start_style)
         self.addCleanup(game.stop)
@@ -143,10 +149,7 @@ class WineRoadTest(unittest.TestCase):
         program.click(ACTION[0])
         self.assertTrue(wait_for(lambda: "console ran bat JX" in game.lines(), timeout=10),
                         f"the game ran no command: {game.lines()}")
-        # The program is busy for the whole key sequence; it answers again
-        # once the main window is back in front.
-        self.assertTrue(wait_for(lambda: xdotool("getwindowfocus") == program.window, timeout=5),
-                        "the main window is in front again")
+        self.assert_in_front_again(program, game)
         self.assertEqual(game.command_file(), b"player.additem 000E5A03 25")
         ran = [line for line in game.lines() if line.startswith("JX ")]
         self.assertEqual(ran, ["JX " + b"player.additem 000E5A03 25".hex()])

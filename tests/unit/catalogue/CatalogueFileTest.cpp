@@ -1,5 +1,6 @@
 #include "catalogue/CatalogueFile.h"
 #include "platform/WinEnvironment.h"
+#include "tests/support/Wine.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,9 @@ class CataloguePasswordSetting : public testing::TestWithParam<PasswordCase> {};
 // The setting is read once per process, so each case runs in a child.
 TEST_P(CataloguePasswordSetting, IsReadOnceAsGbk) {
   const PasswordCase& c = GetParam();
+  if (c.setting != nullptr && Gbk(c.setting) != c.setting) {
+    SKIP_WHERE_WINE_DIFFERS("8.0 cuts a double-byte setting to its number of characters");
+  }
   EXPECT_EXIT(
       {
         win::SetEnvironmentVariableA(kVariable, c.setting == nullptr ? nullptr : Gbk(c.setting).c_str());

@@ -2,6 +2,7 @@
 // Windows, and values in the ANSI code page (GBK).
 #include "platform/WinEnvironment.h"
 #include "platform/WinTypes.h"
+#include "tests/support/Wine.h"
 
 #include <gtest/gtest.h>
 
@@ -21,16 +22,34 @@ class Environment : public testing::Test {
 };
 
 TEST_F(Environment, GivesTheSizeNeededThenTheValue) {
-  const std::string value = kPasswordGbk + " 1";
+  const std::string value = "plork 1";
   ASSERT_TRUE(win::SetEnvironmentVariableA(kVariable, value.c_str()));
   EXPECT_EQ(win::GetEnvironmentVariableA(kVariable, nullptr, 0), value.size() + 1);
 
-  char tooSmall[6];
+  char tooSmall[4];
   EXPECT_EQ(win::GetEnvironmentVariableA(kVariable, tooSmall, sizeof tooSmall), value.size() + 1);
 
   char buffer[16];
   EXPECT_EQ(win::GetEnvironmentVariableA(kVariable, buffer, sizeof buffer), value.size());
   EXPECT_EQ(std::string(buffer), value);
+}
+
+TEST_F(Environment, KeepsAGbkValueWhole) {
+  SKIP_WHERE_WINE_DIFFERS("8.0 cuts a double-byte value to its number of characters");
+  const std::string value = kPasswordGbk + " 1";
+  ASSERT_TRUE(win::SetEnvironmentVariableA(kVariable, value.c_str()));
+  char buffer[32] = {};
+  win::GetEnvironmentVariableA(kVariable, buffer, sizeof buffer);
+  EXPECT_EQ(std::string(buffer), value);
+}
+
+TEST_F(Environment, CountsAGbkValueInBytes) {
+  SKIP_WHERE_WINE_DIFFERS("8.0 counts it in characters");
+  const std::string value = kPasswordGbk + " 1";
+  ASSERT_TRUE(win::SetEnvironmentVariableA(kVariable, value.c_str()));
+  EXPECT_EQ(win::GetEnvironmentVariableA(kVariable, nullptr, 0), value.size() + 1);
+  char buffer[32];
+  EXPECT_EQ(win::GetEnvironmentVariableA(kVariable, buffer, sizeof buffer), value.size());
 }
 
 TEST_F(Environment, RemovedVariableIsNotFound) {
