@@ -14,9 +14,8 @@ namespace {
 // minimise: the minimise box needs the system menu style beside it, although
 // without a title bar neither is drawn.
 constexpr DWORD kFrameStyle = WS_POPUP | WS_MINIMIZEBOX | WS_SYSMENU | WS_CLIPCHILDREN;
-// An application window: its own taskbar button, and a window that a window
-// manager (Wine's X11 driver included) manages, so it can be given the
-// keyboard focus back after the game had it.
+// An application window: its own taskbar button, and under Wine a window
+// that the X window manager manages (a bare popup would bypass it).
 constexpr DWORD kFrameExtendedStyle = WS_EX_APPWINDOW;
 
 std::wstring& FrameClassName() {
