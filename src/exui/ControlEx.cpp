@@ -10,8 +10,6 @@ static_assert(kAlignTop == Qt::AlignTop && kAlignBottom == Qt::AlignBottom && kA
 
 ControlEx::ControlEx(QWidget* parent) : QWidget(parent) {}
 
-Text ControlEx::caption() const { return caption_; }
-
 Text ControlEx::name() const { return ToText(objectName()); }
 
 void ControlEx::setName(const Text& name) { setObjectName(ToQString(name)); }
@@ -19,26 +17,6 @@ void ControlEx::setName(const Text& name) { setObjectName(ToQString(name)); }
 Rect ControlEx::place() const { return {x(), y(), width(), height()}; }
 
 void ControlEx::setPlace(const Rect& place) { setGeometry(place.left, place.top, place.width, place.height); }
-
-void ControlEx::setCaption(const Text& caption) {
-  caption_ = caption;
-  appearanceChanged();
-}
-
-void ControlEx::setFontValue(const FontValue& font) {
-  font_ = font;
-  appearanceChanged();
-}
-
-void ControlEx::setTextColour(unsigned colour) {
-  textColour_ = colour;
-  appearanceChanged();
-}
-
-void ControlEx::setAlignment(Alignment alignment) {
-  alignment_ = alignment;
-  appearanceChanged();
-}
 
 void ControlEx::appearanceChanged() { update(); }
 

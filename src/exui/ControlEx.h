@@ -7,24 +7,17 @@
 #include "exui/win32/ControlEx.h"
 #else
 
-#include "exui/Colour.h"
-#include "exui/FontValue.h"
-#include "exui/Kit.h"
+#include "exui/ControlAppearance.h"
 #include "runtime/Text.h"
 
 #include <QWidget>
 
 namespace exui {
 
-inline constexpr unsigned kDefaultTextColour = RgbColour(220, 220, 220);
-
-class ControlEx : public QWidget {
+class ControlEx : public QWidget, public ControlAppearance {
   Q_OBJECT
  public:
   explicit ControlEx(QWidget* parent = nullptr);
-
-  virtual Text caption() const;
-  virtual void setCaption(const Text& caption);
 
   // The object name, GBK.
   Text name() const;
@@ -32,29 +25,10 @@ class ControlEx : public QWidget {
   Rect place() const;
   void setPlace(const Rect& place);
 
-  Text tag() const { return tag_; }
-  void setTag(const Text& tag) { tag_ = tag; }
-
-  const FontValue& fontValue() const { return font_; }
-  void setFontValue(const FontValue& font);
-
-  unsigned textColour() const { return textColour_; }
-  void setTextColour(unsigned colour);
-
-  Alignment alignment() const { return alignment_; }
-  void setAlignment(Alignment alignment);
-
  protected:
   // After the caption, font value, colour or alignment changed; repaints.
-  virtual void appearanceChanged();
+  void appearanceChanged() override;
   QString captionString() const;
-
- private:
-  Text caption_;
-  Text tag_;
-  FontValue font_;
-  unsigned textColour_ = kDefaultTextColour;
-  Alignment alignment_ = kAlignCenter;
 };
 
 }  // namespace exui

@@ -43,13 +43,6 @@ ControlEx::~ControlEx() {
 
 ControlEx* ControlOf(HWND window) { return reinterpret_cast<ControlEx*>(GetWindowLongPtrW(window, GWLP_USERDATA)); }
 
-Text ControlEx::caption() const { return caption_; }
-
-void ControlEx::setCaption(const Text& caption) {
-  caption_ = caption;
-  appearanceChanged();
-}
-
 void ControlEx::setName(const Text& name) {
   name_ = name;
   SetWindowTextW(handle_, win32::ToWide(name).c_str());
@@ -64,21 +57,6 @@ Rect ControlEx::place() const {
 
 void ControlEx::setPlace(const Rect& place) {
   MoveWindow(handle_, place.left, place.top, place.width, place.height, TRUE);
-}
-
-void ControlEx::setFontValue(const FontValue& font) {
-  font_ = font;
-  appearanceChanged();
-}
-
-void ControlEx::setTextColour(unsigned colour) {
-  textColour_ = colour;
-  appearanceChanged();
-}
-
-void ControlEx::setAlignment(Alignment alignment) {
-  alignment_ = alignment;
-  appearanceChanged();
 }
 
 void ControlEx::appearanceChanged() { repaint(); }

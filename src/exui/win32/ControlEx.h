@@ -9,8 +9,7 @@
 // owns its controls and frees them with itself.
 #pragma once
 
-#include "exui/Colour.h"
-#include "exui/FontValue.h"
+#include "exui/ControlAppearance.h"
 #include "exui/Kit.h"
 #include "platform/win32/WindowsApi.h"
 #include "runtime/Text.h"
@@ -21,9 +20,7 @@ namespace exui {
 
 class FrameWindow;
 
-inline constexpr unsigned kDefaultTextColour = RgbColour(220, 220, 220);
-
-class ControlEx {
+class ControlEx : public ControlAppearance {
  public:
   // A child of the frame's client area, visible, at (0, 0) with no size
   // until placed; owned by the frame.
@@ -34,29 +31,14 @@ class ControlEx {
 
   HWND handle() const { return handle_; }
 
-  virtual Text caption() const;
-  virtual void setCaption(const Text& caption);
-
   Text name() const { return name_; }
   void setName(const Text& name);
   Rect place() const;
   void setPlace(const Rect& place);
 
-  Text tag() const { return tag_; }
-  void setTag(const Text& tag) { tag_ = tag; }
-
-  const FontValue& fontValue() const { return font_; }
-  void setFontValue(const FontValue& font);
-
-  unsigned textColour() const { return textColour_; }
-  void setTextColour(unsigned colour);
-
-  Alignment alignment() const { return alignment_; }
-  void setAlignment(Alignment alignment);
-
  protected:
   // After the caption, font value, colour or alignment changed; repaints.
-  virtual void appearanceChanged();
+  void appearanceChanged() override;
   // Draws the control into dc (an off-screen bitmap of the client size).
   virtual void paint(HDC dc, const RECT& client);
   // Whether paint() covers every pixel, so that what lies beneath need not
@@ -77,12 +59,7 @@ class ControlEx {
 
   HWND handle_ = nullptr;
   FrameWindow* frame_ = nullptr;
-  Text caption_;
   Text name_;
-  Text tag_;
-  FontValue font_;
-  unsigned textColour_ = kDefaultTextColour;
-  Alignment alignment_ = kAlignCenter;
 };
 
 // The control whose window this is, or nullptr.
