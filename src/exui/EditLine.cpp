@@ -39,7 +39,7 @@ EditLine::EditLine(EditboxEx& box) : QLineEdit(&box), box_(box) {
   QLineEdit::setMaxLength(std::numeric_limits<int>::max());
   QPalette palette = this->palette();
   palette.setColor(QPalette::Base, Qt::transparent);
-  palette.setColor(QPalette::Highlight, skin::Accent(90));
+  palette.setColor(QPalette::Highlight, ToQColor(exui::palette::Accent(90)));
   palette.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
   setPalette(palette);
 }

@@ -32,7 +32,7 @@ QImage DrawEmblem(int size) {
 
   constexpr int kTeeth = 8;
   painter.setPen(Qt::NoPen);
-  painter.setBrush(skin::kAccent);
+  painter.setBrush(ToQColor(palette::Accent()));
   for (int tooth = 0; tooth < kTeeth; ++tooth) {
     painter.save();
     painter.translate(16, 16);
@@ -43,12 +43,12 @@ QImage DrawEmblem(int size) {
   painter.drawEllipse(QPointF(16, 16), 11.5, 11.5);
 
   QRadialGradient core(QPointF(14, 13), 10);
-  core.setColorAt(0, QColor(52, 60, 56));
-  core.setColorAt(1, QColor(14, 17, 16));
+  core.setColorAt(0, ToQColor(palette::kEmblemCoreLit));
+  core.setColorAt(1, ToQColor(palette::kEmblemCoreRim));
   painter.setBrush(core);
   painter.drawEllipse(QPointF(16, 16), 8.5, 8.5);
 
-  QPen stroke(skin::kAccent, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  QPen stroke(ToQColor(palette::Accent()), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
   painter.setPen(stroke);
   painter.drawLine(QPointF(13, 11.5), QPointF(13, 20.5));
   painter.drawLine(QPointF(19, 11.5), QPointF(13.6, 16));

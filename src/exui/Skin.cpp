@@ -20,37 +20,30 @@ QLinearGradient VerticalGradient(const QRect& rect, const QColor& top, const QCo
 }  // namespace
 
 void PaintWindowSkin(QPainter& painter, const QRect& rect, int stripHeight) {
-  painter.fillRect(rect, VerticalGradient(rect, skin::kWindowTop, skin::kWindowBottom));
+  painter.fillRect(rect, VerticalGradient(rect, ToQColor(palette::kWindowTop), ToQColor(palette::kWindowBottom)));
   // The top strip a shade lighter, closed by a faint green rule.
   const QRect strip(rect.left(), rect.top(), rect.width(), stripHeight);
-  painter.fillRect(strip, VerticalGradient(strip, QColor(40, 45, 51), skin::kWindowTop));
-  painter.setPen(skin::Accent(60));
+  painter.fillRect(strip, VerticalGradient(strip, ToQColor(palette::kStripTop), ToQColor(palette::kWindowTop)));
+  painter.setPen(ToQColor(palette::kStripRule));
   painter.drawLine(rect.left() + 12, strip.bottom(), rect.right() - 12, strip.bottom());
-  painter.setPen(skin::kFrameOuter);
+  painter.setPen(ToQColor(palette::kFrameOuter));
   painter.drawRect(rect.adjusted(0, 0, -1, -1));
-  painter.setPen(skin::kFrameInner);
+  painter.setPen(ToQColor(palette::kFrameInner));
   painter.drawRect(rect.adjusted(1, 1, -2, -2));
 }
 
 void PaintButtonSkin(QPainter& painter, const QRect& rect, ButtonLook look) {
-  QColor top(58, 64, 70), bottom(30, 34, 38), border(82, 94, 86);
-  if (look == ButtonLook::Hover) {
-    top = QColor(72, 82, 78);
-    bottom = QColor(38, 46, 42);
-    border = skin::Accent(150);
-  } else if (look == ButtonLook::Pressed) {
-    top = QColor(20, 24, 22);
-    bottom = QColor(40, 48, 44);
-    border = skin::Accent(200);
-  }
+  const palette::ButtonColours& colours = look == ButtonLook::Hover     ? palette::kButtonHover
+                                          : look == ButtonLook::Pressed ? palette::kButtonPressed
+                                                                        : palette::kButtonNormal;
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
   const QRectF box = QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5);
-  painter.setPen(border);
-  painter.setBrush(VerticalGradient(rect, top, bottom));
+  painter.setPen(ToQColor(colours.border));
+  painter.setBrush(VerticalGradient(rect, ToQColor(colours.top), ToQColor(colours.bottom)));
   painter.drawRoundedRect(box, kButtonRadius, kButtonRadius);
   if (look != ButtonLook::Pressed) {  // a thin highlight along the top edge
-    painter.setPen(QColor(255, 255, 255, 28));
+    painter.setPen(ToQColor(palette::kButtonHighlight));
     painter.drawLine(QPointF(box.left() + 3, box.top() + 1.5), QPointF(box.right() - 3, box.top() + 1.5));
   }
   painter.restore();
@@ -59,14 +52,14 @@ void PaintButtonSkin(QPainter& painter, const QRect& rect, ButtonLook look) {
 void PaintEditFrame(QPainter& painter, const QRect& rect, bool focused) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
-  painter.setPen(focused ? skin::kEditFrameFocused : skin::kEditFrame);
-  painter.setBrush(skin::kEditBackground);
+  painter.setPen(focused ? ToQColor(palette::kEditFrameFocused) : ToQColor(palette::kEditFrame));
+  painter.setBrush(ToQColor(palette::kEditBackground));
   painter.drawRoundedRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
   painter.restore();
 }
 
 void PaintListFrame(QPainter& painter, const QRect& rect) {
-  painter.setPen(skin::kEditFrame);
+  painter.setPen(ToQColor(palette::kEditFrame));
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(rect.adjusted(0, 0, -1, -1));
 }
@@ -80,17 +73,17 @@ QImage ImageSkinPicture(ImageSkin skin, ButtonLook look) {
   const QRectF plate(2.5, 2.5, 27, 27);
   if (look != ButtonLook::Normal) {
     const bool close = skin == ImageSkin::Close;
-    QColor fill = close ? QColor(196, 43, 28, 210) : QColor(255, 255, 255, 40);
-    if (look == ButtonLook::Pressed) fill = close ? QColor(140, 24, 16, 230) : QColor(0, 0, 0, 120);
+    Rgba fill = close ? palette::kCloseHover : palette::kPlateHover;
+    if (look == ButtonLook::Pressed) fill = close ? palette::kClosePressed : palette::kPlatePressed;
     painter.setPen(Qt::NoPen);
-    painter.setBrush(fill);
+    painter.setBrush(ToQColor(fill));
     painter.drawRoundedRect(plate, 4, 4);
   }
   const qreal shift = look == ButtonLook::Pressed ? 1 : 0;
-  QPen pen(look == ButtonLook::Normal ? QColor(200, 210, 204) : QColor(255, 255, 255), 2.2, Qt::SolidLine,
+  QPen pen(ToQColor(look == ButtonLook::Normal ? palette::kGlyph : palette::kGlyphLit), 2.2, Qt::SolidLine,
            Qt::RoundCap);
   // The glyph's shadow, then the glyph, like every text of the kit.
-  for (const auto& [offset, colour] : {std::pair{1.0, QColor(0, 0, 0, 185)}, std::pair{0.0, pen.color()}}) {
+  for (const auto& [offset, colour] : {std::pair{1.0, ToQColor(palette::kGlyphShadow)}, std::pair{0.0, pen.color()}}) {
     pen.setColor(colour);
     painter.setPen(pen);
     const qreal d = offset + shift;

@@ -26,12 +26,12 @@ class CellPainter : public QAbstractItemDelegate {
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     if (option.state & QStyle::State_Selected) {
-      painter->fillRect(option.rect, skin::kListSelectedRow);
-      painter->setPen(skin::kListSelectedEdge);
+      painter->fillRect(option.rect, ToQColor(exui::palette::kListSelectedRow));
+      painter->setPen(ToQColor(exui::palette::kListSelectedEdge));
       painter->drawLine(option.rect.topLeft(), option.rect.topRight());
       painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
     } else if (index.row() == view_.hoveredRow())
-      painter->fillRect(option.rect, skin::kListHoverRow);
+      painter->fillRect(option.rect, ToQColor(exui::palette::kListHoverRow));
     const ListColumn& column = model_.column(index.column());
     const QRect area = TextArea(option.rect);
     // Only what fits is converted and drawn: a cell may hold megabytes,
@@ -73,16 +73,16 @@ QSize ListHeader::sizeHint() const { return {QHeaderView::sizeHint().width(), kL
 void ListHeader::paintEvent(QPaintEvent*) {
   QPainter painter(viewport());
   QLinearGradient ground(0, 0, 0, height());
-  ground.setColorAt(0, skin::kHeaderTop);
-  ground.setColorAt(1, skin::kHeaderBottom);
+  ground.setColorAt(0, ToQColor(exui::palette::kHeaderTop));
+  ground.setColorAt(1, ToQColor(exui::palette::kHeaderBottom));
   painter.fillRect(viewport()->rect(), ground);
-  painter.setPen(skin::kHeaderSeparator);
+  painter.setPen(ToQColor(exui::palette::kHeaderSeparator));
   painter.drawLine(0, height() - 1, width(), height() - 1);
   for (int visual = 0; visual < count(); ++visual) {
     const int logical = logicalIndex(visual);
     const QRect section(sectionViewportPosition(logical), 0, sectionSize(logical), height());
     if (section.right() < 0 || section.left() > width()) continue;
-    painter.setPen(skin::kHeaderSeparator);
+    painter.setPen(ToQColor(exui::palette::kHeaderSeparator));
     painter.drawLine(section.right(), 8, section.right(), height() - 9);
     painter.save();
     painter.setClipRect(section);
@@ -115,7 +115,7 @@ SuperlistboxView::SuperlistboxView(SuperlistboxModel& model, QWidget* parent)
   verticalHeader()->setDefaultSectionSize(kListRowHeight);
   setStyleSheet(ScrollBarStyleSheet());
   QPalette palette = this->palette();
-  palette.setColor(QPalette::Base, skin::kListBackground);
+  palette.setColor(QPalette::Base, ToQColor(exui::palette::kListBackground));
   palette.setColor(QPalette::Highlight, Qt::transparent);  // the cells draw the selected look
   setPalette(palette);
   viewport()->setAutoFillBackground(true);

@@ -21,8 +21,7 @@ double Coverage(const Shape& shape, int x, int y) {
   if (centre <= -kHalfDiagonal) return 1;
   int inside = 0;
   for (int i = 0; i < kSamples; ++i)
-    for (int j = 0; j < kSamples; ++j)
-      inside += shape(x + (i + 0.5) / kSamples, y + (j + 0.5) / kSamples) < 0;
+    for (int j = 0; j < kSamples; ++j) inside += shape(x + (i + 0.5) / kSamples, y + (j + 0.5) / kSamples) < 0;
   return double(inside) / (kSamples * kSamples);
 }
 
@@ -44,11 +43,6 @@ Rgba Mix(Rgba from, Rgba to, double t) {
 }
 
 }  // namespace
-
-Rgba ColourOf(unsigned colour, int opacity) {
-  return {static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-          static_cast<int>((colour >> 16) & 0xFF), std::clamp(opacity, 0, 255)};
-}
 
 Paint Solid(Rgba colour) {
   return [colour](double, double) { return colour; };

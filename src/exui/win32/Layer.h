@@ -8,6 +8,7 @@
 // AlphaBlend, so what lies beneath shows through as it does in Qt.
 #pragma once
 
+#include "exui/Palette.h"
 #include "platform/win32/WindowsApi.h"
 
 #include <cstdint>
@@ -15,14 +16,6 @@
 #include <vector>
 
 namespace exui::win32 {
-
-// A colour with opacity, each part 0..255.
-struct Rgba {
-  int r = 0, g = 0, b = 0, a = 255;
-};
-
-// A kit colour value (COLORREF) at an opacity.
-Rgba ColourOf(unsigned colour, int opacity = 255);
 
 // Signed distance of a point (in the layer's device coordinates) to a shape.
 using Shape = std::function<double(double x, double y)>;

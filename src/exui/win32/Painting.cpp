@@ -1,6 +1,6 @@
 #include "exui/win32/Painting.h"
 
-#include "exui/Colour.h"
+#include "exui/Palette.h"
 #include "exui/win32/Layer.h"
 #include "platform/GbkCodec.h"
 #include "platform/win32/WideText.h"
@@ -12,23 +12,8 @@
 namespace exui::win32 {
 namespace {
 
-// The palette of exui/Skin.h, as the Qt kit paints it.
-Rgba Accent(int opacity) { return ColourOf(kAccentColour, opacity); }
-constexpr Rgba kWindowTop{28, 31, 36};
-constexpr Rgba kWindowBottom{12, 14, 17};
-constexpr Rgba kStripTop{40, 45, 51};
-constexpr Rgba kFrameOuter{0, 0, 0};
-constexpr Rgba kFrameInner{78, 96, 82};
-constexpr Rgba kListBackground{16, 18, 21, 235};
-constexpr int kListHoverOpacity = 34;
-constexpr int kListSelectedOpacity = 52;
-constexpr int kListSelectedEdgeOpacity = 150;
-constexpr Rgba kHeaderTop{44, 50, 56};
-constexpr Rgba kHeaderBottom{24, 27, 31};
-constexpr Rgba kHeaderSeparator{70, 80, 74};
-constexpr Rgba kEditBackground{8, 10, 12, 220};
-constexpr Rgba kEditFrame{70, 84, 74};
-constexpr int kEditFrameFocusedOpacity = 170;
+// Every colour comes from the palette the Qt kit paints from as well.
+using namespace palette;
 
 constexpr int kButtonRadius = 3;
 constexpr int kImageSkinSize = 32;
@@ -43,8 +28,7 @@ constexpr wchar_t kEllipsis = 0x2026;
 // The 1 px frame along the edge pixels of rect inset by inset (QPainter's
 // drawRect of rect.adjusted(inset, inset, -1 - inset, -1 - inset)).
 void FillEdgeFrame(Layer& layer, const RECT& rect, Rgba colour, int inset = 0) {
-  const LONG left = rect.left + inset, top = rect.top + inset, right = rect.right - inset,
-             bottom = rect.bottom - inset;
+  const LONG left = rect.left + inset, top = rect.top + inset, right = rect.right - inset, bottom = rect.bottom - inset;
   const Paint paint = Solid(colour);
   layer.FillBox({left, top, right, top + 1}, paint);
   layer.FillBox({left, bottom - 1, right, bottom}, paint);
@@ -107,8 +91,8 @@ std::wstring ElidedToWidth(HDC dc, std::wstring text, int width) {
   SIZE ellipsis{};
   GetTextExtentPoint32W(dc, &kEllipsis, 1, &ellipsis);
   int fit = 0;
-  GetTextExtentExPointW(dc, text.c_str(), static_cast<int>(text.size()), std::max(0, width - static_cast<int>(ellipsis.cx)), &fit,
-                        nullptr, &extent);
+  GetTextExtentExPointW(dc, text.c_str(), static_cast<int>(text.size()),
+                        std::max(0, width - static_cast<int>(ellipsis.cx)), &fit, nullptr, &extent);
   std::size_t head = static_cast<std::size_t>(std::max(0, fit));
   if (head > 0 && text[head - 1] >= 0xD800 && text[head - 1] <= 0xDBFF) --head;
   return text.substr(0, head) + kEllipsis;
@@ -154,8 +138,7 @@ std::vector<std::uint8_t> TextCoverage(const std::wstring& text, HFONT font, UIN
 }
 
 RECT Union(const RECT& a, const RECT& b) {
-  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-          std::max(a.bottom, b.bottom)};
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
 }
 
 // The square of side size centred in rect (a picture placed as the Qt
@@ -247,30 +230,23 @@ void PaintWindowSkin(HDC dc, const RECT& rect, int stripHeight) {
   // The top strip a shade lighter, closed by a faint green rule.
   const RECT strip{rect.left, rect.top, rect.right, rect.top + stripHeight};
   layer.FillBox(strip, RowGradient(strip, kStripTop, kWindowTop));
-  layer.FillBox({rect.left + 12, strip.bottom - 1, rect.right - 12, strip.bottom}, Solid(Accent(60)));
+  layer.FillBox({rect.left + 12, strip.bottom - 1, rect.right - 12, strip.bottom}, Solid(kStripRule));
   FillEdgeFrame(layer, rect, kFrameOuter);
   FillEdgeFrame(layer, rect, kFrameInner, 1);
   layer.Compose(dc);
 }
 
 void PaintButtonSkin(HDC dc, const RECT& rect, ButtonLook look) {
-  Rgba top{58, 64, 70}, bottom{30, 34, 38}, border{82, 94, 86};
-  if (look == ButtonLook::Hover) {
-    top = {72, 82, 78};
-    bottom = {38, 46, 42};
-    border = Accent(150);
-  } else if (look == ButtonLook::Pressed) {
-    top = {20, 24, 22};
-    bottom = {40, 48, 44};
-    border = Accent(200);
-  }
+  const ButtonColours& colours = look == ButtonLook::Hover     ? kButtonHover
+                                 : look == ButtonLook::Pressed ? kButtonPressed
+                                                               : kButtonNormal;
   const double left = rect.left + 0.5, boxTop = rect.top + 0.5, right = rect.right - 0.5;
   const Shape box = RoundedRectangle(left, boxTop, right, rect.bottom - 0.5, kButtonRadius);
   Layer layer(rect);
-  layer.Draw(box, RowGradient(rect, top, bottom));
-  layer.Draw(Outline(box, 1), Solid(border));
+  layer.Draw(box, RowGradient(rect, colours.top, colours.bottom));
+  layer.Draw(Outline(box, 1), Solid(colours.border));
   if (look != ButtonLook::Pressed)  // a thin highlight along the top edge
-    layer.Draw(Line(left + 3, boxTop + 1.5, right - 3, boxTop + 1.5, 1, false), Solid({255, 255, 255, 28}));
+    layer.Draw(Line(left + 3, boxTop + 1.5, right - 3, boxTop + 1.5, 1, false), Solid(kButtonHighlight));
   layer.Compose(dc);
 }
 
@@ -278,7 +254,7 @@ void PaintEditFrame(HDC dc, const RECT& rect, bool focused) {
   const Shape box = RoundedRectangle(rect.left + 0.5, rect.top + 0.5, rect.right - 0.5, rect.bottom - 0.5, 2);
   Layer layer(rect);
   layer.Draw(box, Solid(kEditBackground));
-  layer.Draw(Outline(box, 1), Solid(focused ? Accent(kEditFrameFocusedOpacity) : kEditFrame));
+  layer.Draw(Outline(box, 1), Solid(focused ? kEditFrameFocused : kEditFrame));
   layer.Compose(dc);
 }
 
@@ -308,12 +284,12 @@ void PaintListRow(HDC dc, const RECT& rect, bool hovered, bool selected) {
   Layer layer(rect);
   layer.FillBox(rect, Solid(kListBackground));
   if (selected) {
-    layer.FillBox(rect, Solid(Accent(kListSelectedOpacity)));
-    const Paint edge = Solid(Accent(kListSelectedEdgeOpacity));
+    layer.FillBox(rect, Solid(kListSelectedRow));
+    const Paint edge = Solid(kListSelectedEdge);
     layer.FillBox({rect.left, rect.top, rect.right, rect.top + 1}, edge);
     layer.FillBox({rect.left, rect.bottom - 1, rect.right, rect.bottom}, edge);
   } else if (hovered) {
-    layer.FillBox(rect, Solid(Accent(kListHoverOpacity)));
+    layer.FillBox(rect, Solid(kListHoverRow));
   }
   layer.Compose(dc);
 }
@@ -325,21 +301,19 @@ void PaintImageSkin(HDC dc, const RECT& rect, ImageSkin skin, ButtonLook look) {
   Layer layer(picture);
   if (look != ButtonLook::Normal) {
     const bool close = skin == ImageSkin::Close;
-    Rgba fill = close ? Rgba{196, 43, 28, 210} : Rgba{255, 255, 255, 40};
-    if (look == ButtonLook::Pressed) fill = close ? Rgba{140, 24, 16, 230} : Rgba{0, 0, 0, 120};
+    Rgba fill = close ? kCloseHover : kPlateHover;
+    if (look == ButtonLook::Pressed) fill = close ? kClosePressed : kPlatePressed;
     layer.Draw(Placed(RoundedRectangle(2.5, 2.5, 29.5, 29.5, 4), origin, 1), Solid(fill));
   }
   const double shift = look == ButtonLook::Pressed ? 1 : 0;
-  const Rgba glyph = look == ButtonLook::Normal ? Rgba{200, 210, 204} : Rgba{255, 255, 255};
+  const Rgba glyph = look == ButtonLook::Normal ? kGlyph : kGlyphLit;
   constexpr double kPen = 2.2;
   // The glyph's shadow, then the glyph, like every text of the kit.
-  for (const auto& [offset, colour] : {std::pair{1.0, Rgba{0, 0, 0, 185}}, std::pair{0.0, glyph}}) {
+  for (const auto& [offset, colour] : {std::pair{1.0, kGlyphShadow}, std::pair{0.0, glyph}}) {
     const double d = offset + shift;
-    const Shape shape =
-        skin == ImageSkin::Minimise
-            ? Line(10 + d, 21 + d, 22 + d, 21 + d, kPen, true)
-            : Union({Line(10.5 + d, 10.5 + d, 21.5 + d, 21.5 + d, kPen, true),
-                     Line(21.5 + d, 10.5 + d, 10.5 + d, 21.5 + d, kPen, true)});
+    const Shape shape = skin == ImageSkin::Minimise ? Line(10 + d, 21 + d, 22 + d, 21 + d, kPen, true)
+                                                    : Union({Line(10.5 + d, 10.5 + d, 21.5 + d, 21.5 + d, kPen, true),
+                                                             Line(21.5 + d, 10.5 + d, 10.5 + d, 21.5 + d, kPen, true)});
     layer.Draw(Placed(shape, origin, 1), Solid(colour));
   }
   layer.Compose(dc);
@@ -359,10 +333,10 @@ void PaintEmblem(HDC dc, const RECT& rect, int size) {
                          Line(14.5, 15.2, 19, 20.5, 2.2, true)});
 
   Layer layer({origin.x, origin.y, origin.x + size, origin.y + size});
-  layer.Draw(Placed(Union(std::move(ring)), origin, scale), Solid(Accent(255)));
+  layer.Draw(Placed(Union(std::move(ring)), origin, scale), Solid(Accent()));
   layer.Draw(Placed(Circle(16, 16, 8.5), origin, scale),
-             RadialGradient(origin.x + 14 * scale, origin.y + 13 * scale, 10 * scale, {52, 60, 56}, {14, 17, 16}));
-  layer.Draw(Placed(k, origin, scale), Solid(Accent(255)));
+             RadialGradient(origin.x + 14 * scale, origin.y + 13 * scale, 10 * scale, kEmblemCoreLit, kEmblemCoreRim));
+  layer.Draw(Placed(k, origin, scale), Solid(Accent()));
   layer.Compose(dc);
 }
 
