@@ -10,6 +10,13 @@
 
 namespace exui {
 
+// Where the list commands' position (from 1; kAppend or any position out of
+// range: after the last) puts a new row or column among count of them, as
+// an index from 0.
+inline int InsertIndex(int position, int count) {
+  return position >= 1 && position <= count + 1 ? position - 1 : count;
+}
+
 class ListCells {
  public:
   int rowCount() const { return static_cast<int>(rows_.size()); }

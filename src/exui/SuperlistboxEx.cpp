@@ -1,5 +1,6 @@
 #include "exui/SuperlistboxEx.h"
 
+#include "exui/ListCells.h"
 #include "exui/Skin.h"
 #include "exui/SuperlistboxModel.h"
 #include "exui/SuperlistboxView.h"
@@ -11,9 +12,6 @@ namespace exui {
 namespace {
 
 constexpr int kFrameWidth = 1;
-
-// A position from 1 to count + 1 puts the new item there; any other appends.
-int InsertIndex(int position, int count) { return position >= 1 && position <= count + 1 ? position - 1 : count; }
 
 }  // namespace
 

@@ -64,11 +64,6 @@ const wchar_t* FaceToUse(const std::wstring& asked) {
   return asked == kAskedFace && !askedIsInstalled ? kStandInFace : asked.c_str();
 }
 
-// Characters that can show in width pixels: no glyph that shows is narrower
-// than a pixel, so a line of width pixels holds at most width of them, and
-// one more tells that the text goes on.
-std::size_t CharactersThatCanShow(int width) { return static_cast<std::size_t>(std::max(0, width)) + 1; }
-
 // The head of text that can show in width pixels, ending in an ellipsis
 // when more of the text follows, so that a text of megabytes is never laid
 // out whole. A surrogate pair is never split.
@@ -186,13 +181,10 @@ bool ToGbk(const std::wstring& wide, Text& gbk) {
   return exact;
 }
 
-std::wstring ShownHead(std::string_view gbk, int width) {
-  const std::size_t bound = CharactersThatCanShow(width);
-  std::size_t end = 0;
-  // A lead byte keeps the byte after it: a double-byte character is never
-  // split.
-  for (std::size_t characters = 0; characters < bound && end < gbk.size(); ++characters)
-    end += IsGbkLeadByte(static_cast<unsigned char>(gbk[end])) && end + 1 < gbk.size() ? 2 : 1;
+std::size_t CharactersThatCanShow(int width) { return static_cast<std::size_t>(std::max(0, width)) + 1; }
+
+std::wstring WideHead(std::string_view gbk, std::size_t characters) {
+  const std::size_t end = GbkHeadLength(gbk, characters);
   std::wstring head = ToWide(Text(gbk.substr(0, end)));
   if (end < gbk.size()) head += kEllipsis;
   return head;

@@ -26,11 +26,17 @@ std::wstring ToWide(const Text& gbk);
 // ToText gives it).
 bool ToGbk(const std::wstring& wide, Text& gbk);
 
-// What of a GBK text can show on one line of width pixels, as a wide text to
-// hand to DrawFontText: the whole text when it is short, else a head of it
-// ending in "…". Only that head is converted, so a cell of megabytes costs
+// How many characters can show on one line of width pixels: no glyph that
+// shows is narrower than a pixel, so at most width of them, and one more
+// tells that the text goes on.
+std::size_t CharactersThatCanShow(int width);
+// The first characters of a GBK text as a wide text, ending in "…" when more
+// of it follows. Only that head is converted, so a cell of megabytes costs
 // what a short one does.
-std::wstring ShownHead(std::string_view gbk, int width);
+std::wstring WideHead(std::string_view gbk, std::size_t characters);
+// What of a GBK text can show on one line of width pixels, to hand to
+// DrawFontText.
+inline std::wstring ShownHead(std::string_view gbk, int width) { return WideHead(gbk, CharactersThatCanShow(width)); }
 
 // The GDI font of a font value ("微软雅黑", or a Chinese sans face of the
 // same kind where it is not installed), its size in pixels as the em height.

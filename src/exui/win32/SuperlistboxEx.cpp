@@ -1,6 +1,8 @@
 #include "exui/SuperlistboxEx.h"
 
 #include "exui/Colour.h"
+#include "exui/ListCells.h"
+#include "exui/Palette.h"
 #include "exui/win32/Painting.h"
 
 #include <algorithm>
@@ -13,11 +15,6 @@ constexpr int kFrameWidth = 1;
 constexpr int kCellPaddingLeft = 6;
 constexpr int kCellPaddingRight = 4;
 constexpr Alignment kCellAlignment = kAlignLeft | kAlignVCenter;
-constexpr unsigned kListBackground = RgbColour(16, 18, 21);
-constexpr wchar_t kEllipsis = L'\u2026';
-
-// A position from 1 to count + 1 puts the new item there; any other appends.
-int InsertIndex(int position, int count) { return position >= 1 && position <= count + 1 ? position - 1 : count; }
 
 void InitListViewClassOnce() {
   static const bool done = [] {
@@ -29,18 +26,6 @@ void InitListViewClassOnce() {
 
 RECT TextArea(const RECT& cell) {
   return {cell.left + kCellPaddingLeft, cell.top, cell.right - kCellPaddingRight, cell.bottom};
-}
-
-// Only what can show is converted: a cell may hold megabytes, and every
-// hover repaints its row. No glyph that shows is narrower than a pixel, so
-// a line of width pixels holds at most width characters; a head of one more
-// is all that can show, and a cut one ends in the ellipsis even when it
-// happens to fit, since more of it follows.
-std::wstring ShownHead(const Text& gbk, std::size_t characters) {
-  const std::size_t head = GbkHeadLength(gbk, characters);
-  std::wstring shown = win32::ToWide(head < gbk.size() ? Text(gbk, 0, head) : gbk);
-  if (head < gbk.size()) shown += kEllipsis;
-  return shown;
 }
 
 }  // namespace
@@ -57,7 +42,8 @@ SuperlistboxEx::SuperlistboxEx(FrameWindow* parent) : ControlEx(parent), headerC
                               0, 0, 0, 0, handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
   const DWORD extended = LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER;
   SendMessageW(listView_, LVM_SETEXTENDEDLISTVIEWSTYLE, extended, extended);
-  SendMessageW(listView_, LVM_SETBKCOLOR, 0, kListBackground);
+  SendMessageW(listView_, LVM_SETBKCOLOR, 0,
+               RgbColour(palette::kListBackground.r, palette::kListBackground.g, palette::kListBackground.b));
   header_ = reinterpret_cast<HWND>(SendMessageW(listView_, LVM_GETHEADER, 0, 0));
   SetWindowSubclass(listView_, &SuperlistboxEx::ListViewProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
   SetWindowSubclass(header_, &SuperlistboxEx::HeaderProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
@@ -223,9 +209,11 @@ void SuperlistboxEx::drawRow(const DRAWITEMSTRUCT& item) {
     const RECT area = TextArea(cell);
     if (area.right <= area.left) continue;
     const Column& look = columns_[static_cast<std::size_t>(column)];
-    const auto characters = static_cast<std::size_t>(area.right - area.left) + 1;
-    win32::DrawFontText(item.hDC, area, kCellAlignment, ShownHead(cells_.cell(row, column), characters),
-                        look.cellFont, look.cellColour);
+    // Only what can show is converted: a cell may hold megabytes, and every
+    // hover repaints its row.
+    win32::DrawFontText(item.hDC, area, kCellAlignment,
+                        win32::ShownHead(cells_.cell(row, column), area.right - area.left), look.cellFont,
+                        look.cellColour);
   }
 }
 
@@ -261,7 +249,7 @@ LRESULT SuperlistboxEx::paintHeader(NMCUSTOMDRAW& draw) {
 void SuperlistboxEx::answerTextRequest(NMLVDISPINFOW& request) const {
   if ((request.item.mask & LVIF_TEXT) == 0 || request.item.pszText == nullptr || request.item.cchTextMax <= 0) return;
   const auto room = static_cast<std::size_t>(request.item.cchTextMax - 1);
-  std::wstring shown = ShownHead(cells_.cell(request.item.iItem, request.item.iSubItem), room);
+  std::wstring shown = win32::WideHead(cells_.cell(request.item.iItem, request.item.iSubItem), room);
   shown.resize(std::min(shown.size(), room));
   lstrcpynW(request.item.pszText, shown.c_str(), request.item.cchTextMax);
 }
