@@ -1,6 +1,7 @@
 #include "exui/EditboxEx.h"
 
 #include "exui/FrameWindow.h"
+#include "exui/InsertionRule.h"
 #include "exui/win32/Painting.h"
 #include "platform/win32/CommonControls.h"
 
@@ -11,38 +12,16 @@ namespace {
 
 constexpr int kTextMarginX = 6;
 
-std::size_t GbkLength(const std::wstring& text) {
-  Text gbk;
-  win32::ToGbk(text, gbk);
-  return gbk.size();
-}
-
-bool IsDigits(const std::wstring& text) {
-  return std::ranges::all_of(text, [](wchar_t c) { return c >= L'0' && c <= L'9'; });
-}
-
-// A single line takes what comes before the first line break; a NUL ends a
-// GBK text, so it ends the insertion as well.
-std::wstring FirstLine(const std::wstring& text) {
-  const auto end = std::ranges::find_if(text, [](wchar_t c) { return c == L'\r' || c == L'\n' || c == L'\0'; });
-  return std::wstring(text.begin(), end);
-}
-
 bool IsHighSurrogate(wchar_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool IsLowSurrogate(wchar_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
-// The longest head of text, in whole characters, that takes at most
-// freeBytes bytes in GBK.
-std::wstring HeadWithin(const std::wstring& text, std::size_t freeBytes) {
-  std::size_t used = 0;
-  std::size_t end = 0;
-  while (end < text.size()) {
-    const std::size_t width = IsHighSurrogate(text[end]) && end + 1 < text.size() ? 2 : 1;
-    used += GbkLength(text.substr(end, width));
-    if (used > freeBytes) break;
-    end += width;
-  }
-  return text.substr(0, end);
+// Windows' wide texts are UTF-16.
+std::u16string_view Utf16(std::wstring_view text) {
+  return {reinterpret_cast<const char16_t*>(text.data()), text.size()};
+}
+
+bool GbkOfWide(std::u16string_view text, Text& gbk) {
+  return win32::ToGbk(std::wstring(reinterpret_cast<const wchar_t*>(text.data()), text.size()), gbk);
 }
 
 std::wstring ClipboardText(HWND owner) {
@@ -102,18 +81,15 @@ void EditboxEx::setContent(const Text& content) { SetWindowTextW(line_, win32::T
 void EditboxEx::setMaxLength(int bytes) { maxLength_ = std::max(bytes, 0); }
 
 std::wstring EditboxEx::admittedInsertion(const std::wstring& text) const {
-  const std::wstring insertion = FirstLine(text);
-  Text gbk;
-  if (!win32::ToGbk(insertion, gbk)) return {};
-  if (refuses(kFilterDigitsOnly) && !IsDigits(insertion)) return {};
-  if (maxLength_ == 0) return insertion;
   DWORD start = 0;
   DWORD end = 0;
   SendMessageW(line_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
   const std::wstring content = lineText();
-  const std::size_t kept = GbkLength(content) - GbkLength(content.substr(start, end - start));
-  const std::size_t limit = static_cast<std::size_t>(maxLength_);
-  return HeadWithin(insertion, kept < limit ? limit - kept : 0);
+  const InsertionLimits limits{
+      inputFilter_, maxLength_,
+      GbkLength(Utf16(content), GbkOfWide) - GbkLength(Utf16(content).substr(start, end - start), GbkOfWide)};
+  const std::u16string admitted = AdmittedInsertion(Utf16(text), limits, GbkOfWide);
+  return std::wstring(reinterpret_cast<const wchar_t*>(admitted.data()), admitted.size());
 }
 
 void EditboxEx::insertStep(const std::wstring& text) {
