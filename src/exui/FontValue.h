@@ -12,6 +12,9 @@ inline const Text& DefaultFace() {
   static const Text face = Gbk("微软雅黑");
   return face;
 }
+// The installed face of the same design that stands in for the default
+// face where it is missing (neither fontconfig nor Wine has an alias for it).
+inline constexpr char kStandInFace[] = "WenQuanYi Micro Hei";
 inline constexpr int kStyleRegular = 0;
 inline constexpr int kStyleBold = 1;
 // Anti-aliased text drawn twice: first the shadow, moved by the shadow offset

@@ -12,15 +12,10 @@
 namespace exui {
 namespace {
 
-// The face the window asks for, and the installed face of the same design
-// that stands in for it where it is missing (fontconfig has no alias for it).
-const char kAskedFace[] = "微软雅黑";
-const char kStandInFace[] = "WenQuanYi Micro Hei";
-
 void SubstituteMissingFaceOnce() {
   static const bool done = [] {
-    const QString asked = QString::fromUtf8(kAskedFace);
-    if (!QFontDatabase::families().contains(asked)) QFont::insertSubstitution(asked, QString::fromUtf8(kStandInFace));
+    const QString asked = ToQString(DefaultFace());
+    if (!QFontDatabase::families().contains(asked)) QFont::insertSubstitution(asked, QString::fromLatin1(kStandInFace));
     return true;
   }();
   (void)done;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 namespace exui::win32 {
@@ -17,11 +18,6 @@ using namespace palette;
 
 constexpr int kButtonRadius = 3;
 constexpr int kImageSkinSize = 32;
-
-// The face the window asks for, and the installed face of the same design
-// that stands in for it where it is missing.
-const wchar_t kAskedFace[] = L"微软雅黑";
-const wchar_t kStandInFace[] = L"WenQuanYi Micro Hei";
 
 constexpr wchar_t kEllipsis = 0x2026;
 
@@ -60,8 +56,10 @@ bool IsFaceInstalled(const wchar_t* face) {
 }
 
 const wchar_t* FaceToUse(const std::wstring& asked) {
-  static const bool askedIsInstalled = IsFaceInstalled(kAskedFace);
-  return asked == kAskedFace && !askedIsInstalled ? kStandInFace : asked.c_str();
+  static const std::wstring defaultFace = ToWide(DefaultFace());
+  static const std::wstring standIn(std::begin(kStandInFace), std::end(kStandInFace) - 1);
+  static const bool defaultIsInstalled = IsFaceInstalled(defaultFace.c_str());
+  return asked == defaultFace && !defaultIsInstalled ? standIn.c_str() : asked.c_str();
 }
 
 // The head of text that can show in width pixels, ending in an ellipsis
