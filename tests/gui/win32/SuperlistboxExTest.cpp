@@ -7,6 +7,7 @@
 #include "exui/SuperlistboxEx.h"
 #include "platform/win32/CommonControls.h"
 #include "runtime/Text.h"
+#include "tests/gui/win32/KitTest.h"
 #include "tests/support/ObjectListColumns.h"
 
 #include <gtest/gtest.h>
@@ -27,32 +28,19 @@ void AppendRows(SuperlistboxEx& list, int count, bool repaint) {
   }
 }
 
-// One window for every test: Wine without a window manager waits up to two
-// seconds for each top-level window that is hidden or destroyed; this one
-// goes with the process.
-exui::FrameWindow& SharedFrame() {
-  static auto* frame = new exui::FrameWindow(Gbk("列表"), 766, 541);
-  return *frame;
-}
-
-void PumpMessages() {
-  MSG message;
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
-}
-
-class ListTest : public testing::Test {
+// The object list at its place on the frame that the kit's tests share.
+class ListTest : public kit_test::FrameTest {
  protected:
   void SetUp() override {
-    AppendObjectListColumns(list_);
-    list_.setPlace({21, 109, 730, 315});
-    SharedFrame().showCentred();
-    PumpMessages();
+    FrameTest::SetUp();
+    if (IsSkipped()) return;
+    list_ = make<SuperlistboxEx>({21, 109, 730, 315});
+    AppendObjectListColumns(*list_);
+    frame_->showCentred();
+    exui::DispatchPendingEvents();
   }
 
-  HWND view() const { return list_.listView(); }
+  HWND view() const { return list_->listView(); }
   int shownRows() const { return static_cast<int>(SendMessageW(view(), LVM_GETITEMCOUNT, 0, 0)); }
   int viewSelectedRow() const {  // from 1, 0 for none: what the list view itself holds selected
     return static_cast<int>(SendMessageW(view(), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED)) + 1;
@@ -80,9 +68,9 @@ class ListTest : public testing::Test {
   }
   // Selects as the program's row-press handler does, and keeps the presses.
   void selectOnPress() {
-    exui::OnRowPressed(list_, [this](int row, int column) {
+    exui::OnRowPressed(*list_, [this](int row, int column) {
       presses_.emplace_back(row, column);
-      exui_zhixuanzhong_SuperlistboxEx(&list_, row, true);
+      exui_zhixuanzhong_SuperlistboxEx(list_, row, true);
     });
   }
   void pressLeft(int row, int column) {
@@ -90,25 +78,25 @@ class ListTest : public testing::Test {
     SendMessageW(view(), WM_LBUTTONUP, 0, cellCentre(row, column));
   }
 
-  SuperlistboxEx list_{&SharedFrame()};
+  SuperlistboxEx* list_ = nullptr;
   std::vector<std::pair<int, int>> presses_;
 };
 
 TEST_F(ListTest, AppendedColumnsKeepTitleWidthAndOrder) {
-  ASSERT_EQ(list_.columnCount(), 6);
+  ASSERT_EQ(list_->columnCount(), 6);
   for (int column = 1; column <= 6; ++column) {
-    EXPECT_EQ(list_.columnTitle(column), Gbk(kObjectListColumns[column - 1].title));
-    EXPECT_EQ(list_.columnWidth(column), kObjectListColumns[column - 1].width);
+    EXPECT_EQ(list_->columnTitle(column), Gbk(kObjectListColumns[column - 1].title));
+    EXPECT_EQ(list_->columnWidth(column), kObjectListColumns[column - 1].width);
   }
-  EXPECT_EQ(exui_charulie_SuperlistboxEx(&list_, exui::kAppend, 40, "X", ObjectListCellFont(), 0), 7);
-  EXPECT_EQ(exui_charulie_SuperlistboxEx(&list_, 1, 45, "Y", ObjectListCellFont(), 0), 1);
-  EXPECT_EQ(list_.columnTitle(1), Text("Y"));
-  EXPECT_EQ(list_.columnWidth(1), 45);
-  EXPECT_EQ(list_.columnTitle(2), Gbk("编号"));
+  EXPECT_EQ(exui_charulie_SuperlistboxEx(list_, exui::kAppend, 40, "X", ObjectListCellFont(), 0), 7);
+  EXPECT_EQ(exui_charulie_SuperlistboxEx(list_, 1, 45, "Y", ObjectListCellFont(), 0), 1);
+  EXPECT_EQ(list_->columnTitle(1), Text("Y"));
+  EXPECT_EQ(list_->columnWidth(1), 45);
+  EXPECT_EQ(list_->columnTitle(2), Gbk("编号"));
 }
 
 TEST_F(ListTest, HeaderIs40AndRows30PixelsHigh) {
-  AppendRows(list_, 2, true);
+  AppendRows(*list_, 2, true);
   const HWND header = reinterpret_cast<HWND>(SendMessageW(view(), LVM_GETHEADER, 0, 0));
   RECT title{};
   ASSERT_TRUE(SendMessageW(header, HDM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&title)));
@@ -132,46 +120,46 @@ struct CellCase {
 class CellReadTest : public ListTest, public testing::WithParamInterface<CellCase> {};
 
 TEST_P(CellReadTest, CellsAreCountedFromOne) {
-  AppendRows(list_, 2, false);
-  exui_zhibiaoti_SuperlistboxEx(&list_, 2, 3, "0001F4AE", false);
-  exui_zhibiaoti_SuperlistboxEx(&list_, 2, 5, Gbk("火焰之舞"), false);
-  exui_zhibiaoti_SuperlistboxEx(&list_, 3, 1, "ignored", false);  // no such row
-  exui_zhibiaoti_SuperlistboxEx(&list_, 1, 7, "ignored", false);  // no such column
-  exui_shuaxin_SuperlistboxEx(&list_, 0);
+  AppendRows(*list_, 2, false);
+  exui_zhibiaoti_SuperlistboxEx(list_, 2, 3, "0001F4AE", false);
+  exui_zhibiaoti_SuperlistboxEx(list_, 2, 5, Gbk("火焰之舞"), false);
+  exui_zhibiaoti_SuperlistboxEx(list_, 3, 1, "ignored", false);  // no such row
+  exui_zhibiaoti_SuperlistboxEx(list_, 1, 7, "ignored", false);  // no such column
+  exui_shuaxin_SuperlistboxEx(list_, 0);
 
-  EXPECT_EQ(exui_qubiaoti_SuperlistboxEx(&list_, GetParam().row, GetParam().column), Gbk(GetParam().expected));
+  EXPECT_EQ(exui_qubiaoti_SuperlistboxEx(list_, GetParam().row, GetParam().column), Gbk(GetParam().expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cells, CellReadTest,
-    testing::Values(CellCase{"FirstCell", 1, 1, "r1"}, CellCase{"CodeColumn", 2, 3, "0001F4AE"},
-                    CellCase{"ChineseName", 2, 5, "火焰之舞"}, CellCase{"CellNeverWritten", 1, 6, ""},
-                    CellCase{"Row0", 0, 1, ""}, CellCase{"RowPastTheEnd", 3, 1, ""}, CellCase{"Column0", 1, 0, ""},
-                    CellCase{"ColumnPastTheEnd", 1, 7, ""}),
-    [](const testing::TestParamInfo<CellCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cells, CellReadTest,
+                         testing::Values(CellCase{"FirstCell", 1, 1, "r1"}, CellCase{"CodeColumn", 2, 3, "0001F4AE"},
+                                         CellCase{"ChineseName", 2, 5, "火焰之舞"},
+                                         CellCase{"CellNeverWritten", 1, 6, ""}, CellCase{"Row0", 0, 1, ""},
+                                         CellCase{"RowPastTheEnd", 3, 1, ""}, CellCase{"Column0", 1, 0, ""},
+                                         CellCase{"ColumnPastTheEnd", 1, 7, ""}),
+                         [](const testing::TestParamInfo<CellCase>& info) { return std::string(info.param.name); });
 
 struct InsertCase {
   const char* name;
   int position;
   bool repaint;
-  int number;                     // the new row's number
-  const char* order[3];           // first cells afterwards
-  int shown;                      // rows the view knows of
+  int number;            // the new row's number
+  const char* order[3];  // first cells afterwards
+  int shown;             // rows the view knows of
 };
 
 class RowInsertTest : public ListTest, public testing::WithParamInterface<InsertCase> {};
 
 TEST_P(RowInsertTest, NewRowTakesItsPlace) {
   const InsertCase& test = GetParam();
-  AppendRows(list_, 2, true);
+  AppendRows(*list_, 2, true);
 
-  const int number = exui_charuxiangmu_SuperlistboxEx(&list_, test.position, test.repaint);
-  exui_zhibiaoti_SuperlistboxEx(&list_, number, 1, "new", test.repaint);
+  const int number = exui_charuxiangmu_SuperlistboxEx(list_, test.position, test.repaint);
+  exui_zhibiaoti_SuperlistboxEx(list_, number, 1, "new", test.repaint);
 
   EXPECT_EQ(number, test.number);
-  for (int row = 1; row <= 3; ++row) EXPECT_EQ(exui_qubiaoti_SuperlistboxEx(&list_, row, 1), Text(test.order[row - 1]));
+  for (int row = 1; row <= 3; ++row) EXPECT_EQ(exui_qubiaoti_SuperlistboxEx(list_, row, 1), Text(test.order[row - 1]));
   EXPECT_EQ(shownRows(), test.shown);
-  EXPECT_EQ(list_.rowCount(), 3);
+  EXPECT_EQ(list_->rowCount(), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -188,39 +176,39 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<InsertCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ListTest, RowsAddedWithoutRepaintWaitForTheRefresh) {
-  AppendRows(list_, 3, false);
-  EXPECT_EQ(list_.rowCount(), 3);
+  AppendRows(*list_, 3, false);
+  EXPECT_EQ(list_->rowCount(), 3);
   EXPECT_EQ(shownRows(), 0);
 
-  exui_shuaxin_SuperlistboxEx(&list_, 0);
+  exui_shuaxin_SuperlistboxEx(list_, 0);
   EXPECT_EQ(shownRows(), 3);
 
-  AppendRows(list_, 1, true);
+  AppendRows(*list_, 1, true);
   EXPECT_EQ(shownRows(), 4);
 }
 
 TEST_F(ListTest, LeftPressRaisesTheEventAndSelectsNothingByItself) {
-  AppendRows(list_, 5, false);
-  exui_shuaxin_SuperlistboxEx(&list_, 0);
-  exui::OnRowPressed(list_, [this](int row, int column) { presses_.emplace_back(row, column); });
+  AppendRows(*list_, 5, false);
+  exui_shuaxin_SuperlistboxEx(list_, 0);
+  exui::OnRowPressed(*list_, [this](int row, int column) { presses_.emplace_back(row, column); });
 
   pressLeft(2, 3);
 
   EXPECT_EQ(presses_, (std::vector<std::pair<int, int>>{{2, 3}}));
-  EXPECT_EQ(list_.currentRow(), 0);
+  EXPECT_EQ(list_->currentRow(), 0);
   EXPECT_EQ(viewSelectedRow(), 0);
 }
 
 TEST_F(ListTest, PressHandlerThatSelectsMakesTheOnlyCurrentRow) {
-  AppendRows(list_, 5, false);
-  exui_shuaxin_SuperlistboxEx(&list_, 0);
+  AppendRows(*list_, 5, false);
+  exui_shuaxin_SuperlistboxEx(list_, 0);
   selectOnPress();
 
   pressLeft(2, 3);
   pressLeft(4, 1);
 
   EXPECT_EQ(presses_, (std::vector<std::pair<int, int>>{{2, 3}, {4, 1}}));
-  EXPECT_EQ(list_.currentRow(), 4);
+  EXPECT_EQ(list_->currentRow(), 4);
   EXPECT_EQ(viewSelectedRow(), 4);
   EXPECT_EQ(SendMessageW(view(), LVM_GETSELECTEDCOUNT, 0, 0), 1);
 }
@@ -234,57 +222,58 @@ struct InputCase {
 class OtherInputTest : public ListTest, public testing::WithParamInterface<InputCase> {};
 
 TEST_P(OtherInputTest, LeavesTheSelectionAndRaisesNothing) {
-  AppendRows(list_, 3, true);
+  AppendRows(*list_, 3, true);
   selectOnPress();
-  exui_zhixuanzhong_SuperlistboxEx(&list_, 1, true);
+  exui_zhixuanzhong_SuperlistboxEx(list_, 1, true);
 
   SendMessageW(view(), GetParam().message, GetParam().wParam, cellCentre(3, 2));
 
   EXPECT_TRUE(presses_.empty());
-  EXPECT_EQ(list_.currentRow(), 1);
+  EXPECT_EQ(list_->currentRow(), 1);
   EXPECT_EQ(viewSelectedRow(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Inputs, OtherInputTest,
-    testing::Values(InputCase{"RightPress", WM_RBUTTONDOWN, MK_RBUTTON},
-                    InputCase{"MiddlePress", WM_MBUTTONDOWN, MK_MBUTTON}, InputCase{"LeftRelease", WM_LBUTTONUP, 0},
-                    InputCase{"SecondPressOfADoubleClick", WM_LBUTTONDBLCLK, MK_LBUTTON},
-                    InputCase{"DragWithTheLeftButton", WM_MOUSEMOVE, MK_LBUTTON},
-                    InputCase{"DownKey", WM_KEYDOWN, VK_DOWN}, InputCase{"EndKey", WM_KEYDOWN, VK_END},
-                    InputCase{"TypedLetter", WM_CHAR, 'r'}),
-    [](const testing::TestParamInfo<InputCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Inputs, OtherInputTest,
+                         testing::Values(InputCase{"RightPress", WM_RBUTTONDOWN, MK_RBUTTON},
+                                         InputCase{"MiddlePress", WM_MBUTTONDOWN, MK_MBUTTON},
+                                         InputCase{"LeftRelease", WM_LBUTTONUP, 0},
+                                         InputCase{"SecondPressOfADoubleClick", WM_LBUTTONDBLCLK, MK_LBUTTON},
+                                         InputCase{"DragWithTheLeftButton", WM_MOUSEMOVE, MK_LBUTTON},
+                                         InputCase{"DownKey", WM_KEYDOWN, VK_DOWN},
+                                         InputCase{"EndKey", WM_KEYDOWN, VK_END},
+                                         InputCase{"TypedLetter", WM_CHAR, 'r'}),
+                         [](const testing::TestParamInfo<InputCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ListTest, SelectCommandMakesTheOnlyCurrentRow) {
-  EXPECT_EQ(list_.currentRow(), 0);
-  AppendRows(list_, 4, false);  // selecting lays out rows still held back
-  exui_zhixuanzhong_SuperlistboxEx(&list_, 3, true);
-  EXPECT_EQ(list_.currentRow(), 3);
+  EXPECT_EQ(list_->currentRow(), 0);
+  AppendRows(*list_, 4, false);  // selecting lays out rows still held back
+  exui_zhixuanzhong_SuperlistboxEx(list_, 3, true);
+  EXPECT_EQ(list_->currentRow(), 3);
   EXPECT_EQ(shownRows(), 4);
-  exui_zhixuanzhong_SuperlistboxEx(&list_, 2, true);
-  EXPECT_EQ(list_.currentRow(), 2);
+  exui_zhixuanzhong_SuperlistboxEx(list_, 2, true);
+  EXPECT_EQ(list_->currentRow(), 2);
   EXPECT_EQ(SendMessageW(view(), LVM_GETSELECTEDCOUNT, 0, 0), 1);
-  exui_zhixuanzhong_SuperlistboxEx(&list_, 2, false);
-  EXPECT_EQ(list_.currentRow(), 0);
+  exui_zhixuanzhong_SuperlistboxEx(list_, 2, false);
+  EXPECT_EQ(list_->currentRow(), 0);
   EXPECT_EQ(viewSelectedRow(), 0);
 }
 
 TEST_F(ListTest, DeleteAllLeavesNoRowsAndNoCurrentRow) {
-  AppendRows(list_, 3, true);
+  AppendRows(*list_, 3, true);
   selectOnPress();
   pressLeft(2, 1);
-  ASSERT_EQ(list_.currentRow(), 2);
+  ASSERT_EQ(list_->currentRow(), 2);
 
-  exui_shanchuquanbu_SuperlistboxEx(&list_);
+  exui_shanchuquanbu_SuperlistboxEx(list_);
 
-  EXPECT_EQ(list_.currentRow(), 0);
+  EXPECT_EQ(list_->currentRow(), 0);
   EXPECT_EQ(viewSelectedRow(), 0);
-  EXPECT_EQ(list_.rowCount(), 0);
+  EXPECT_EQ(list_->rowCount(), 0);
   EXPECT_EQ(shownRows(), 0);
-  EXPECT_EQ(exui_qubiaoti_SuperlistboxEx(&list_, 1, 1), Text());
-  AppendRows(list_, 1, true);  // numbering starts again from 1
-  EXPECT_EQ(exui_qubiaoti_SuperlistboxEx(&list_, 1, 1), Text("r1"));
-  EXPECT_EQ(list_.currentRow(), 0);
+  EXPECT_EQ(exui_qubiaoti_SuperlistboxEx(list_, 1, 1), Text());
+  AppendRows(*list_, 1, true);  // numbering starts again from 1
+  EXPECT_EQ(exui_qubiaoti_SuperlistboxEx(list_, 1, 1), Text("r1"));
+  EXPECT_EQ(list_->currentRow(), 0);
 }
 
 struct ShownTextCase {
@@ -298,20 +287,24 @@ class ShownTextTest : public ListTest, public testing::WithParamInterface<ShownT
 // What the view is given of a cell: converted from GBK, invalid bytes as
 // U+FFFD, and the text itself kept as given.
 TEST_P(ShownTextTest, CellTextReachesTheViewConverted) {
-  AppendRows(list_, 1, true);
-  exui_zhibiaoti_SuperlistboxEx(&list_, 1, 5, GetParam().bytes, true);
+  AppendRows(*list_, 1, true);
+  exui_zhibiaoti_SuperlistboxEx(list_, 1, 5, GetParam().bytes, true);
   UpdateWindow(view());  // drawing it must not fail either
 
   EXPECT_EQ(viewText(1, 5), GetParam().shown);
-  EXPECT_EQ(exui_qubiaoti_SuperlistboxEx(&list_, 1, 5), GetParam().bytes);
+  EXPECT_EQ(exui_qubiaoti_SuperlistboxEx(list_, 1, 5), GetParam().bytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, ShownTextTest,
-    testing::Values(ShownTextCase{"ValidDoubleByte", Gbk("中文名"), L"\u4E2D\u6587\u540D"},
-                    ShownTextCase{"ByteThatNoCharacterStartsWith", "A\xFF" "B", L"A\uFFFDB"},
-                    ShownTextCase{"LeadByteCutOffAtTheEnd", "AB\x81", L"AB\uFFFD"}),
-    [](const testing::TestParamInfo<ShownTextCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, ShownTextTest,
+                         testing::Values(ShownTextCase{"ValidDoubleByte", Gbk("中文名"), L"\u4E2D\u6587\u540D"},
+                                         ShownTextCase{"ByteThatNoCharacterStartsWith",
+                                                       "A\xFF"
+                                                       "B",
+                                                       L"A\uFFFDB"},
+                                         ShownTextCase{"LeadByteCutOffAtTheEnd", "AB\x81", L"AB\uFFFD"}),
+                         [](const testing::TestParamInfo<ShownTextCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // A cell of 20 MB is handed on as a head of what can show, never split
 // inside a character, and kept whole.
@@ -320,14 +313,14 @@ TEST_F(ListTest, HugeCellIsShownByItsHeadAndKeptWhole) {
   Text text;
   text.reserve(unit.size() * 10'000'000);
   for (int i = 0; i < 10'000'000; ++i) text += unit;
-  AppendRows(list_, 1, true);
-  exui_zhibiaoti_SuperlistboxEx(&list_, 1, 5, text, true);
+  AppendRows(*list_, 1, true);
+  exui_zhibiaoti_SuperlistboxEx(list_, 1, 5, text, true);
   UpdateWindow(view());
 
   const std::wstring shown = viewText(1, 5);
   EXPECT_EQ(shown.size(), 259U);
   EXPECT_EQ(shown.find_first_not_of(L'\u4E2D'), std::wstring::npos);
-  EXPECT_TRUE(exui_qubiaoti_SuperlistboxEx(&list_, 1, 5) == text);
+  EXPECT_TRUE(exui_qubiaoti_SuperlistboxEx(list_, 1, 5) == text);
 }
 
 }  // namespace
