@@ -48,7 +48,7 @@ karvenlo_add_e2e_test(windows_console_bridge COMMAND ${Python3_EXECUTABLE} ${win
   ENVIRONMENT "${windows_environment}")
 set_tests_properties(windows_console_bridge PROPERTIES FIXTURES_REQUIRED windows_prefix)
 
-# The program itself, once the build makes it.
+# The program itself, where the build makes it (the kit is built: KARVENLO_GUI).
 if(TARGET karvenlo)
   karvenlo_add_e2e_test(windows_road COMMAND ${Python3_EXECUTABLE} ${windows_road_test} ProgramRoadTest
     ENVIRONMENT "${windows_environment};KARVENLO=$<TARGET_FILE:karvenlo>")
