@@ -23,35 +23,5 @@
 #ifdef _WIN32
 #include "exui/win32/CoalescedChanges.h"
 #else
-
-#include <QObject>
-
-#include <functional>
-
-namespace exui {
-
-class EditboxEx;
-
-class CoalescedChanges : public QObject {
-  Q_OBJECT
- public:
-  // Owned by the box; the handler runs for the box's changes from now on.
-  CoalescedChanges(EditboxEx& box, std::function<void()> handler);
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  void customEvent(QEvent* event) override;
-
- private:
-  void boxChanged();
-  void handOver();
-  bool isTheBox(const QObject* object) const;
-
-  EditboxEx& box_;
-  std::function<void()> handler_;
-  bool held_ = false;
-};
-
-}  // namespace exui
-
-#endif  // _WIN32
+#include "exui/qt/CoalescedChanges.h"
+#endif

@@ -6,20 +6,5 @@
 #ifdef _WIN32
 #include "exui/win32/LabelEx.h"
 #else
-
-#include "exui/ControlEx.h"
-
-namespace exui {
-
-class LabelEx : public ControlEx {
-  Q_OBJECT
- public:
-  explicit LabelEx(QWidget* parent = nullptr);
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-};
-
-}  // namespace exui
-
-#endif  // _WIN32
+#include "exui/qt/LabelEx.h"
+#endif

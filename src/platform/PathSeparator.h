@@ -1,16 +1,9 @@
-// The separator between a folder and a name in the paths the program builds.
-// Windows uses '\'; this build uses the POSIX '/'.
+// The separator between a folder and a name in the paths the program builds:
+// '\' on Windows, '/' here.
 #pragma once
 
 #ifdef _WIN32
 #include "platform/win32/PathSeparator.h"
 #else
-
-namespace win {
-
-inline constexpr char PATH_SEPARATOR = '/';
-inline constexpr const char* PATH_SEPARATOR_TEXT = "/";
-
-}  // namespace win
-
-#endif  // _WIN32
+#include "platform/linux/PathSeparator.h"
+#endif

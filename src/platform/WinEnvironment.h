@@ -1,27 +1,8 @@
-// The process's environment variables (kernel32) on POSIX.
-//
-// Reproduces: GetEnvironmentVariableA and SetEnvironmentVariableA, whose
-// values are in the ANSI code page (GBK): Linux's environment is UTF-8, as
-// its file names are, and is converted at the same boundary
-// (AnsiCodePage.h), so a setting with Chinese characters reaches the program
-// as the GBK text a Chinese Windows would give it.
-// Cannot: Windows' hidden per-drive variables ("=C:") have no counterpart.
+// The process's environment variables (kernel32).
 #pragma once
 
 #ifdef _WIN32
 #include "platform/win32/WinEnvironment.h"
 #else
-
-#include "platform/WinTypes.h"
-
-namespace win {
-
-// The value's length without the terminator; when nSize is too small, the
-// size needed with it. 0 with ERROR_ENVVAR_NOT_FOUND when it is not set.
-DWORD GetEnvironmentVariableA(LPCSTR lpName, LPSTR lpBuffer, DWORD nSize);
-// lpValue nullptr removes the variable.
-BOOL SetEnvironmentVariableA(LPCSTR lpName, LPCSTR lpValue);
-
-}  // namespace win
-
-#endif  // _WIN32
+#include "platform/linux/WinEnvironment.h"
+#endif

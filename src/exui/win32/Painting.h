@@ -1,8 +1,9 @@
 // The kit's drawing on Win32: the skin of each control and the texts in
 // their font values, into a device context. The controls' paint handlers
 // only place things; every look is drawn here, to match the Qt kit's
-// (exui/Skin.cpp, exui/TextDrawing.cpp, exui/PictureEx.cpp) anti-aliased
-// and with the same colours and opacities (see exui/win32/Layer.h for how).
+// (exui/qt/Skin.cpp, exui/qt/TextDrawing.cpp, exui/qt/PictureEx.cpp)
+// anti-aliased and with the same colours and opacities (see
+// exui/win32/Layer.h for how).
 // Built as karvenlo_exui_paint (Painting.cmake beside this file).
 #pragma once
 

@@ -5,7 +5,7 @@
 #include "exui/Colour.h"
 #include "exui/EditboxEx.h"
 #include "exui/LabelEx.h"
-#include "exui/TextDrawing.h"
+#include "exui/qt/TextDrawing.h"
 #include "exui/WindowEx.h"
 
 #include <QFontInfo>

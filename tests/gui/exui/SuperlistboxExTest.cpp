@@ -4,7 +4,7 @@
 
 #include "exui/Colour.h"
 #include "exui/SuperlistboxEx.h"
-#include "exui/TextDrawing.h"
+#include "exui/qt/TextDrawing.h"
 #include "tests/support/ObjectListColumns.h"
 
 #include <QApplication>

@@ -1,0 +1,389 @@
+// File services of Windows (kernel32) on POSIX.
+//
+// Reproduces:
+// - CreateFileA with OPEN_EXISTING (fails with ERROR_FILE_NOT_FOUND or
+//   ERROR_PATH_NOT_FOUND as Windows tells them apart) and CREATE_ALWAYS
+//   (creates or truncates; ERROR_ALREADY_EXISTS when it truncated), with
+//   read, write or read/write access; a folder cannot be opened
+//   (ERROR_ACCESS_DENIED), a file that refuses writing cannot be opened for
+//   writing. Names are in the ANSI code page (GBK) as on Windows, and are
+//   converted to the file system's UTF-8 (AnsiCodePage.h); so are the
+//   current directory's in GetFullPathNameA.
+// - A file pointer per handle: ReadFile and WriteFile move it, SetFilePointer
+//   sets it without a system call (only FILE_END asks for the length), so a
+//   seek-and-read costs one pread.
+// - LockFile/UnlockFile as open-file-description locks (F_OFD_SETLK): two
+//   handles conflict even inside one process, a lock lives until its
+//   handle's UnlockFile or CloseHandle, a conflict fails at once with
+//   ERROR_LOCK_VIOLATION. As on Windows, one handle cannot lock a range that
+//   overlaps one it holds, and UnlockFile needs the exact range of a held
+//   lock (else ERROR_NOT_LOCKED).
+// - GetFullPathNameA: relative paths completed from the current directory,
+//   "." and ".." resolved by text alone, without looking at the disk.
+// - GetTickCount (a monotonic millisecond clock, wrapping at 2^32) and Sleep.
+//
+// Not reproduced:
+// - Share modes. Linux has none: every opener may read and write whatever
+//   the others asked for, so the stand-in accepts the share mode and
+//   enforces nothing; other openers are kept apart only by the byte-range
+//   locks they take (the record-database engine takes them for that).
+// - Mandatory locking. A Windows lock makes other handles' reads and writes
+//   of the range fail; POSIX locks are advisory, so only another LockFile
+//   sees them.
+// - Exclusive locks on handles without write access: POSIX grants a
+//   read-only descriptor only a shared lock, so two read-only handles do not
+//   keep each other out, though each conflicts with a read/write handle's
+//   lock.
+// - Windows' removal of trailing dots and blanks from path components; they
+//   are valid in Linux names.
+#include "platform/WinFile.h"
+
+#include "platform/AnsiCodePage.h"
+#include "platform/linux/KernelObject.h"
+#include "platform/linux/WinError.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
+#include <cstdint>
+#include <ctime>
+#include <limits>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+namespace win {
+
+namespace {
+
+class FileObject final : public KernelObject {
+ public:
+  FileObject(int descriptor, bool canRead, bool canWrite)
+      : descriptor(descriptor), canRead(canRead), canWrite(canWrite) {}
+  ~FileObject() override {
+    if (descriptor >= 0) ::close(descriptor);
+  }
+  BOOL Close() override {
+    const int result = ::close(descriptor);
+    descriptor = -1;  // closed even when close reports an error
+    if (result == 0) return TRUE;
+    SetLastError(WinErrorOfFileErrno(errno));
+    return FALSE;
+  }
+
+  struct LockedRange {
+    std::uint64_t offset;
+    std::uint64_t length;
+  };
+
+  int descriptor;
+  const bool canRead;
+  const bool canWrite;
+  std::int64_t position = 0;
+  std::vector<LockedRange> locks;
+};
+
+FileObject* FileOf(HANDLE handle) {
+  // FileObject is final: comparing the dynamic type is enough, and cheaper
+  // than a dynamic_cast on every read and lock.
+  KernelObject* object = KernelObjectOf(handle);
+  if (object == nullptr || typeid(*object) != typeid(FileObject)) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return nullptr;
+  }
+  return static_cast<FileObject*>(object);
+}
+
+BOOL Fail(DWORD error) {
+  SetLastError(error);
+  return FALSE;
+}
+
+std::uint64_t Join(DWORD low, DWORD high) { return (std::uint64_t{high} << 32) | low; }
+
+bool Overlaps(const FileObject::LockedRange& range, std::uint64_t offset, std::uint64_t length) {
+  return offset < range.offset + range.length && range.offset < offset + length;
+}
+
+// F_OFD_SETLK on [offset, offset + length); 0 or an errno.
+int SetOfdLock(int descriptor, short type, std::uint64_t offset, std::uint64_t length) {
+  constexpr auto kLargestOffset = static_cast<std::uint64_t>(std::numeric_limits<off_t>::max());
+  if (offset > kLargestOffset || length > kLargestOffset - offset) return EINVAL;
+  struct flock lock {};
+  lock.l_type = type;
+  lock.l_whence = SEEK_SET;
+  lock.l_start = static_cast<off_t>(offset);
+  lock.l_len = static_cast<off_t>(length);
+  return fcntl(descriptor, F_OFD_SETLK, &lock) == 0 ? 0 : errno;
+}
+
+int OpenFlags(DWORD access) {
+  const bool read = (access & GENERIC_READ) != 0;
+  const bool write = (access & GENERIC_WRITE) != 0;
+  if (read && write) return O_RDWR;
+  return write ? O_WRONLY : O_RDONLY;
+}
+
+std::string CurrentDirectory() {
+  std::vector<char> buffer(256);
+  while (getcwd(buffer.data(), buffer.size()) == nullptr) {
+    if (errno != ERANGE) return "/";
+    buffer.resize(buffer.size() * 2);
+  }
+  return FileSystemToAnsi(buffer.data());
+}
+
+// "/a/./b/../c" -> "/a/c"; a trailing separator stays.
+std::string NormalisePath(const std::string& absolute) {
+  std::vector<std::string> parts;
+  std::string::size_type start = 0;
+  while (start <= absolute.size()) {
+    std::string::size_type end = absolute.find('/', start);
+    if (end == std::string::npos) end = absolute.size();
+    const std::string part = absolute.substr(start, end - start);
+    if (part == "..") {
+      if (!parts.empty()) parts.pop_back();
+    } else if (!part.empty() && part != ".") {
+      parts.push_back(part);
+    }
+    start = end + 1;
+  }
+  std::string full;
+  for (const std::string& part : parts) full += "/" + part;
+  if (full.empty() || (absolute.back() == '/' && full.back() != '/')) full += "/";
+  return full;
+}
+
+}  // namespace
+
+HANDLE CreateFileA(LPCSTR lpFileName, DWORD dwDesiredAccess, DWORD /*dwShareMode*/,
+                   SECURITY_ATTRIBUTES* /*lpSecurityAttributes*/, DWORD dwCreationDisposition,
+                   DWORD /*dwFlagsAndAttributes*/, HANDLE /*hTemplateFile*/) {
+  if (lpFileName == nullptr || (dwCreationDisposition != OPEN_EXISTING && dwCreationDisposition != CREATE_ALWAYS)) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return INVALID_HANDLE_VALUE;
+  }
+  const std::string name = AnsiToFileSystem(lpFileName);
+  const int flags = OpenFlags(dwDesiredAccess) | O_CLOEXEC;
+  constexpr mode_t kNewFileMode = 0666;  // less the umask, as files are made here
+  bool truncated = false;
+  int descriptor = -1;
+  if (dwCreationDisposition == OPEN_EXISTING) {
+    descriptor = ::open(name.c_str(), flags);
+  } else {
+    descriptor = ::open(name.c_str(), flags | O_CREAT | O_EXCL, kNewFileMode);
+    if (descriptor < 0 && errno == EEXIST) {
+      descriptor = ::open(name.c_str(), flags | O_TRUNC);
+      truncated = true;
+    }
+  }
+  if (descriptor < 0) {
+    SetLastError(WinErrorOfPathErrno(errno, name.c_str()));
+    return INVALID_HANDLE_VALUE;
+  }
+  struct stat info {};
+  if (fstat(descriptor, &info) != 0 || S_ISDIR(info.st_mode)) {
+    ::close(descriptor);
+    SetLastError(ERROR_ACCESS_DENIED);
+    return INVALID_HANDLE_VALUE;
+  }
+  SetLastError(truncated ? ERROR_ALREADY_EXISTS : ERROR_SUCCESS);
+  const DWORD access = dwDesiredAccess == 0 ? GENERIC_READ : dwDesiredAccess;
+  KernelObject* file = new FileObject(descriptor, (access & GENERIC_READ) != 0 || (access & GENERIC_WRITE) == 0,
+                                      (access & GENERIC_WRITE) != 0);
+  return static_cast<HANDLE>(file);
+}
+
+BOOL ReadFile(HANDLE hFile, LPVOID lpBuffer, DWORD nNumberOfBytesToRead, LPDWORD lpNumberOfBytesRead,
+              OVERLAPPED* lpOverlapped) {
+  if (lpNumberOfBytesRead != nullptr) *lpNumberOfBytesRead = 0;
+  FileObject* file = FileOf(hFile);
+  if (file == nullptr) return FALSE;
+  if (lpOverlapped != nullptr) return Fail(ERROR_INVALID_PARAMETER);
+  if (!file->canRead) return Fail(ERROR_ACCESS_DENIED);
+  auto* bytes = static_cast<char*>(lpBuffer);
+  DWORD done = 0;
+  // A regular file gives everything up to its end in one pread; the loop only
+  // finishes reads that a signal cut short.
+  while (done < nNumberOfBytesToRead) {
+    const ssize_t got = ::pread(file->descriptor, bytes + done, nNumberOfBytesToRead - done, file->position + done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      file->position += done;
+      if (lpNumberOfBytesRead != nullptr) *lpNumberOfBytesRead = done;
+      return Fail(WinErrorOfFileErrno(errno));
+    }
+    if (got == 0) break;  // end of file: success with fewer bytes, as on Windows
+    done += static_cast<DWORD>(got);
+  }
+  file->position += done;
+  if (lpNumberOfBytesRead != nullptr) *lpNumberOfBytesRead = done;
+  SetLastError(ERROR_SUCCESS);
+  return TRUE;
+}
+
+BOOL WriteFile(HANDLE hFile, LPCVOID lpBuffer, DWORD nNumberOfBytesToWrite, LPDWORD lpNumberOfBytesWritten,
+               OVERLAPPED* lpOverlapped) {
+  if (lpNumberOfBytesWritten != nullptr) *lpNumberOfBytesWritten = 0;
+  FileObject* file = FileOf(hFile);
+  if (file == nullptr) return FALSE;
+  if (lpOverlapped != nullptr) return Fail(ERROR_INVALID_PARAMETER);
+  if (!file->canWrite) return Fail(ERROR_ACCESS_DENIED);
+  const auto* bytes = static_cast<const char*>(lpBuffer);
+  DWORD done = 0;
+  DWORD error = ERROR_SUCCESS;
+  while (done < nNumberOfBytesToWrite) {
+    const ssize_t put = ::pwrite(file->descriptor, bytes + done, nNumberOfBytesToWrite - done, file->position + done);
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) {
+      error = put < 0 ? WinErrorOfFileErrno(errno) : ERROR_DISK_FULL;
+      break;
+    }
+    done += static_cast<DWORD>(put);
+  }
+  file->position += done;
+  if (lpNumberOfBytesWritten != nullptr) *lpNumberOfBytesWritten = done;
+  if (error != ERROR_SUCCESS) return Fail(error);
+  SetLastError(ERROR_SUCCESS);
+  return TRUE;
+}
+
+DWORD SetFilePointer(HANDLE hFile, LONG lDistanceToMove, PLONG lpDistanceToMoveHigh, DWORD dwMoveMethod) {
+  FileObject* file = FileOf(hFile);
+  if (file == nullptr) return INVALID_SET_FILE_POINTER;
+  // Without a high part the distance is a signed 32-bit number.
+  const std::int64_t distance = lpDistanceToMoveHigh == nullptr
+                                    ? std::int64_t{lDistanceToMove}
+                                    : static_cast<std::int64_t>(Join(static_cast<DWORD>(lDistanceToMove),
+                                                                     static_cast<DWORD>(*lpDistanceToMoveHigh)));
+  std::int64_t base = 0;
+  if (dwMoveMethod == FILE_CURRENT) {
+    base = file->position;
+  } else if (dwMoveMethod == FILE_END) {
+    struct stat info {};
+    if (fstat(file->descriptor, &info) != 0) {
+      Fail(WinErrorOfFileErrno(errno));
+      return INVALID_SET_FILE_POINTER;
+    }
+    base = info.st_size;
+  } else if (dwMoveMethod != FILE_BEGIN) {
+    Fail(ERROR_INVALID_PARAMETER);
+    return INVALID_SET_FILE_POINTER;
+  }
+  if ((distance < 0 && base + distance < 0) ||
+      (distance > 0 && base > std::numeric_limits<std::int64_t>::max() - distance)) {
+    Fail(ERROR_NEGATIVE_SEEK);
+    return INVALID_SET_FILE_POINTER;
+  }
+  file->position = base + distance;
+  if (lpDistanceToMoveHigh != nullptr) {
+    *lpDistanceToMoveHigh = static_cast<LONG>(static_cast<std::uint64_t>(file->position) >> 32);
+  }
+  SetLastError(ERROR_SUCCESS);
+  return static_cast<DWORD>(static_cast<std::uint64_t>(file->position));
+}
+
+BOOL SetEndOfFile(HANDLE hFile) {
+  FileObject* file = FileOf(hFile);
+  if (file == nullptr) return FALSE;
+  if (!file->canWrite) return Fail(ERROR_ACCESS_DENIED);
+  if (::ftruncate(file->descriptor, file->position) != 0) return Fail(WinErrorOfFileErrno(errno));
+  SetLastError(ERROR_SUCCESS);
+  return TRUE;
+}
+
+DWORD GetFileSize(HANDLE hFile, LPDWORD lpFileSizeHigh) {
+  FileObject* file = FileOf(hFile);
+  struct stat info {};
+  if (file == nullptr || fstat(file->descriptor, &info) != 0) {
+    if (file != nullptr) SetLastError(WinErrorOfFileErrno(errno));
+    return INVALID_FILE_SIZE;
+  }
+  const auto size = static_cast<std::uint64_t>(info.st_size);
+  if (lpFileSizeHigh != nullptr) *lpFileSizeHigh = static_cast<DWORD>(size >> 32);
+  SetLastError(ERROR_SUCCESS);
+  return static_cast<DWORD>(size);
+}
+
+BOOL LockFile(HANDLE hFile, DWORD dwFileOffsetLow, DWORD dwFileOffsetHigh, DWORD nNumberOfBytesToLockLow,
+              DWORD nNumberOfBytesToLockHigh) {
+  FileObject* file = FileOf(hFile);
+  if (file == nullptr) return FALSE;
+  const std::uint64_t offset = Join(dwFileOffsetLow, dwFileOffsetHigh);
+  const std::uint64_t length = Join(nNumberOfBytesToLockLow, nNumberOfBytesToLockHigh);
+  // POSIX reads a length of 0 as "to the end of the file and beyond".
+  if (length == 0) return Fail(ERROR_INVALID_PARAMETER);
+  for (const FileObject::LockedRange& held : file->locks) {
+    if (Overlaps(held, offset, length)) return Fail(ERROR_LOCK_VIOLATION);
+  }
+  const short type = file->canWrite ? F_WRLCK : F_RDLCK;
+  const int error = SetOfdLock(file->descriptor, type, offset, length);
+  if (error != 0) return Fail(error == EACCES ? ERROR_LOCK_VIOLATION : WinErrorOfFileErrno(error));
+  file->locks.push_back({offset, length});
+  SetLastError(ERROR_SUCCESS);
+  return TRUE;
+}
+
+BOOL UnlockFile(HANDLE hFile, DWORD dwFileOffsetLow, DWORD dwFileOffsetHigh, DWORD nNumberOfBytesToUnlockLow,
+                DWORD nNumberOfBytesToUnlockHigh) {
+  FileObject* file = FileOf(hFile);
+  if (file == nullptr) return FALSE;
+  const std::uint64_t offset = Join(dwFileOffsetLow, dwFileOffsetHigh);
+  const std::uint64_t length = Join(nNumberOfBytesToUnlockLow, nNumberOfBytesToUnlockHigh);
+  for (auto held = file->locks.begin(); held != file->locks.end(); ++held) {
+    if (held->offset != offset || held->length != length) continue;
+    const int error = SetOfdLock(file->descriptor, F_UNLCK, offset, length);
+    if (error != 0) return Fail(WinErrorOfFileErrno(error));
+    file->locks.erase(held);
+    SetLastError(ERROR_SUCCESS);
+    return TRUE;
+  }
+  return Fail(ERROR_NOT_LOCKED);
+}
+
+BOOL CloseHandle(HANDLE hObject) {
+  KernelObject* object = KernelObjectOf(hObject);
+  if (object == nullptr) return Fail(ERROR_INVALID_HANDLE);
+  // A file's descriptor closes, and its locks go with it.
+  const BOOL closed = object->Close();
+  delete object;
+  if (closed) SetLastError(ERROR_SUCCESS);
+  return closed;
+}
+
+DWORD GetFullPathNameA(LPCSTR lpFileName, DWORD nBufferLength, LPSTR lpBuffer, LPSTR* lpFilePart) {
+  if (lpFileName == nullptr || *lpFileName == '\0') {
+    SetLastError(ERROR_INVALID_NAME);
+    return 0;
+  }
+  const std::string name = lpFileName;
+  const std::string full = NormalisePath(name.front() == '/' ? name : CurrentDirectory() + "/" + name);
+  const auto length = static_cast<DWORD>(full.size());
+  // Too small a buffer: the size needed, terminator included, and nothing written.
+  if (lpBuffer == nullptr || nBufferLength <= length) return length + 1;
+  full.copy(lpBuffer, full.size());
+  lpBuffer[length] = '\0';
+  if (lpFilePart != nullptr) {
+    const std::string::size_type slash = full.find_last_of('/');
+    *lpFilePart = slash + 1 < full.size() ? lpBuffer + slash + 1 : nullptr;
+  }
+  SetLastError(ERROR_SUCCESS);
+  return length;
+}
+
+DWORD GetTickCount() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  const auto milliseconds =
+      static_cast<std::uint64_t>(now.tv_sec) * 1000 + static_cast<std::uint64_t>(now.tv_nsec) / 1000000;
+  return static_cast<DWORD>(milliseconds);
+}
+
+void Sleep(DWORD dwMilliseconds) {
+  timespec left{static_cast<time_t>(dwMilliseconds / 1000), static_cast<long>(dwMilliseconds % 1000) * 1000000};
+  while (nanosleep(&left, &left) != 0 && errno == EINTR) {
+  }
+}
+
+}  // namespace win
