@@ -2,13 +2,29 @@
 //
 // Reproduces:
 // - CreateFileA with OPEN_EXISTING (fails with ERROR_FILE_NOT_FOUND or
-//   ERROR_PATH_NOT_FOUND as Windows tells them apart) and CREATE_ALWAYS
-//   (creates or truncates; ERROR_ALREADY_EXISTS when it truncated), with
-//   read, write or read/write access; a folder cannot be opened
-//   (ERROR_ACCESS_DENIED), a file that refuses writing cannot be opened for
-//   writing. Names are in the ANSI code page (GBK) as on Windows, and are
-//   converted to the file system's UTF-8 (AnsiCodePage.h); so are the
-//   current directory's in GetFullPathNameA.
+//   ERROR_PATH_NOT_FOUND as Windows tells them apart), CREATE_ALWAYS
+//   (creates or truncates; ERROR_ALREADY_EXISTS when it truncated) and
+//   OPEN_ALWAYS (creates, or opens the file as it is; ERROR_ALREADY_EXISTS
+//   when it was there), with read, write or read/write access; a folder
+//   cannot be opened (ERROR_ACCESS_DENIED), a file that refuses writing
+//   cannot be opened for writing. No open waits for the other end of a FIFO
+//   or for a device, as none does on Windows. Names are in the ANSI code page
+//   (GBK) as on Windows, and are converted to the file system's UTF-8
+//   (AnsiCodePage.h); so are the current directory's in GetFullPathNameA.
+// - FILE_FLAG_OPEN_REPARSE_POINT: a symbolic link as the last component of
+//   the name is not followed (links before it are, as on Windows). Windows
+//   opens the link itself, whose attributes then show
+//   FILE_ATTRIBUTE_REPARSE_POINT; Linux cannot open a link for reading or
+//   writing, so here the open fails with ERROR_STOPPED_ON_SYMLINK.
+// - GetFileType: FILE_TYPE_DISK for files, folders and block devices,
+//   FILE_TYPE_CHAR for character devices, FILE_TYPE_PIPE for FIFOs and
+//   sockets. GetFileInformationByHandle for files and folders (for a FIFO or
+//   a device it fails with ERROR_INVALID_FUNCTION, as for a pipe or a console
+//   on Windows): FILE_ATTRIBUTE_DIRECTORY, FILE_ATTRIBUTE_READONLY when the
+//   owner may not write (as Wine shows it) or else FILE_ATTRIBUTE_NORMAL;
+//   size, link count, the device as the volume's serial number and the inode
+//   as the file index; the times, the last status change standing for the
+//   creation time, which Linux does not keep.
 // - A file pointer per handle: ReadFile and WriteFile move it, SetFilePointer
 //   sets it without a system call (only FILE_END asks for the length), so a
 //   seek-and-read costs one pread.
@@ -118,6 +134,15 @@ int SetOfdLock(int descriptor, short type, std::uint64_t offset, std::uint64_t l
   return fcntl(descriptor, F_OFD_SETLK, &lock) == 0 ? 0 : errno;
 }
 
+// Windows counts 100-nanosecond steps from 1601; Unix seconds from 1970.
+FILETIME FileTimeOf(const timespec& time) {
+  constexpr std::int64_t kStepsFrom1601To1970 = 116444736000000000;
+  const std::int64_t steps =
+      kStepsFrom1601To1970 + static_cast<std::int64_t>(time.tv_sec) * 10000000 + time.tv_nsec / 100;
+  const auto value = static_cast<std::uint64_t>(steps);
+  return {static_cast<DWORD>(value), static_cast<DWORD>(value >> 32)};
+}
+
 int OpenFlags(DWORD access) {
   const bool read = (access & GENERIC_READ) != 0;
   const bool write = (access & GENERIC_WRITE) != 0;
@@ -159,27 +184,30 @@ std::string NormalisePath(const std::string& absolute) {
 
 HANDLE CreateFileA(LPCSTR lpFileName, DWORD dwDesiredAccess, DWORD /*dwShareMode*/,
                    SECURITY_ATTRIBUTES* /*lpSecurityAttributes*/, DWORD dwCreationDisposition,
-                   DWORD /*dwFlagsAndAttributes*/, HANDLE /*hTemplateFile*/) {
-  if (lpFileName == nullptr || (dwCreationDisposition != OPEN_EXISTING && dwCreationDisposition != CREATE_ALWAYS)) {
+                   DWORD dwFlagsAndAttributes, HANDLE /*hTemplateFile*/) {
+  if (lpFileName == nullptr || (dwCreationDisposition != OPEN_EXISTING && dwCreationDisposition != CREATE_ALWAYS &&
+                                dwCreationDisposition != OPEN_ALWAYS)) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return INVALID_HANDLE_VALUE;
   }
   const std::string name = AnsiToFileSystem(lpFileName);
-  const int flags = OpenFlags(dwDesiredAccess) | O_CLOEXEC;
+  const bool linkItself = (dwFlagsAndAttributes & FILE_FLAG_OPEN_REPARSE_POINT) != 0;
+  const int flags = OpenFlags(dwDesiredAccess) | O_CLOEXEC | O_NONBLOCK | (linkItself ? O_NOFOLLOW : 0);
   constexpr mode_t kNewFileMode = 0666;  // less the umask, as files are made here
-  bool truncated = false;
+  bool existed = false;
   int descriptor = -1;
   if (dwCreationDisposition == OPEN_EXISTING) {
     descriptor = ::open(name.c_str(), flags);
   } else {
+    // O_EXCL never follows a link: a dangling one makes no file elsewhere.
     descriptor = ::open(name.c_str(), flags | O_CREAT | O_EXCL, kNewFileMode);
     if (descriptor < 0 && errno == EEXIST) {
-      descriptor = ::open(name.c_str(), flags | O_TRUNC);
-      truncated = true;
+      descriptor = ::open(name.c_str(), flags | (dwCreationDisposition == CREATE_ALWAYS ? O_TRUNC : 0));
+      existed = true;
     }
   }
   if (descriptor < 0) {
-    SetLastError(WinErrorOfPathErrno(errno, name.c_str()));
+    SetLastError(linkItself && errno == ELOOP ? ERROR_STOPPED_ON_SYMLINK : WinErrorOfPathErrno(errno, name.c_str()));
     return INVALID_HANDLE_VALUE;
   }
   struct stat info {};
@@ -188,7 +216,7 @@ HANDLE CreateFileA(LPCSTR lpFileName, DWORD dwDesiredAccess, DWORD /*dwShareMode
     SetLastError(ERROR_ACCESS_DENIED);
     return INVALID_HANDLE_VALUE;
   }
-  SetLastError(truncated ? ERROR_ALREADY_EXISTS : ERROR_SUCCESS);
+  SetLastError(existed ? ERROR_ALREADY_EXISTS : ERROR_SUCCESS);
   const DWORD access = dwDesiredAccess == 0 ? GENERIC_READ : dwDesiredAccess;
   KernelObject* file = new FileObject(descriptor, (access & GENERIC_READ) != 0 || (access & GENERIC_WRITE) == 0,
                                       (access & GENERIC_WRITE) != 0);
@@ -304,6 +332,47 @@ DWORD GetFileSize(HANDLE hFile, LPDWORD lpFileSizeHigh) {
   if (lpFileSizeHigh != nullptr) *lpFileSizeHigh = static_cast<DWORD>(size >> 32);
   SetLastError(ERROR_SUCCESS);
   return static_cast<DWORD>(size);
+}
+
+DWORD GetFileType(HANDLE hFile) {
+  FileObject* file = FileOf(hFile);
+  struct stat info {};
+  if (file == nullptr || fstat(file->descriptor, &info) != 0) {
+    if (file != nullptr) SetLastError(WinErrorOfFileErrno(errno));
+    return FILE_TYPE_UNKNOWN;
+  }
+  SetLastError(ERROR_SUCCESS);
+  if (S_ISREG(info.st_mode) || S_ISDIR(info.st_mode) || S_ISBLK(info.st_mode)) return FILE_TYPE_DISK;
+  if (S_ISCHR(info.st_mode)) return FILE_TYPE_CHAR;
+  if (S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode)) return FILE_TYPE_PIPE;
+  return FILE_TYPE_UNKNOWN;
+}
+
+BOOL GetFileInformationByHandle(HANDLE hFile, BY_HANDLE_FILE_INFORMATION* lpFileInformation) {
+  FileObject* file = FileOf(hFile);
+  if (file == nullptr) return FALSE;
+  struct stat info {};
+  if (fstat(file->descriptor, &info) != 0) return Fail(WinErrorOfFileErrno(errno));
+  if (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) return Fail(ERROR_INVALID_FUNCTION);
+  if (lpFileInformation == nullptr) return Fail(ERROR_INVALID_PARAMETER);
+  BY_HANDLE_FILE_INFORMATION& result = *lpFileInformation;
+  result = {};
+  if (S_ISDIR(info.st_mode)) result.dwFileAttributes |= FILE_ATTRIBUTE_DIRECTORY;
+  if ((info.st_mode & S_IWUSR) == 0) result.dwFileAttributes |= FILE_ATTRIBUTE_READONLY;
+  if (result.dwFileAttributes == 0) result.dwFileAttributes = FILE_ATTRIBUTE_NORMAL;
+  result.ftCreationTime = FileTimeOf(info.st_ctim);
+  result.ftLastAccessTime = FileTimeOf(info.st_atim);
+  result.ftLastWriteTime = FileTimeOf(info.st_mtim);
+  result.dwVolumeSerialNumber = static_cast<DWORD>(info.st_dev);
+  const auto size = static_cast<std::uint64_t>(info.st_size);
+  result.nFileSizeHigh = static_cast<DWORD>(size >> 32);
+  result.nFileSizeLow = static_cast<DWORD>(size);
+  result.nNumberOfLinks = static_cast<DWORD>(info.st_nlink);
+  const auto index = static_cast<std::uint64_t>(info.st_ino);
+  result.nFileIndexHigh = static_cast<DWORD>(index >> 32);
+  result.nFileIndexLow = static_cast<DWORD>(index);
+  SetLastError(ERROR_SUCCESS);
+  return TRUE;
 }
 
 BOOL LockFile(HANDLE hFile, DWORD dwFileOffsetLow, DWORD dwFileOffsetHigh, DWORD nNumberOfBytesToLockLow,

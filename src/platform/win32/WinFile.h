@@ -5,12 +5,16 @@
 
 namespace win {
 
+using ::BY_HANDLE_FILE_INFORMATION;
+using ::FILETIME;
 using ::OVERLAPPED;
 using ::SECURITY_ATTRIBUTES;
 
 using ::CloseHandle;
 using ::CreateFileA;
+using ::GetFileInformationByHandle;
 using ::GetFileSize;
+using ::GetFileType;
 using ::GetFullPathNameA;
 using ::LockFile;
 using ::ReadFile;
