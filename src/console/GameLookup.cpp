@@ -12,6 +12,9 @@ namespace {
 constexpr win::DWORD kIdleProcessId = 0;
 constexpr win::DWORD kSystemProcessId = 4;
 constexpr win::DWORD kPathBufferSize = 255;
+// Far beyond the longest path Windows takes (32,767 characters, at most two
+// GBK bytes each): a module path that fills this is not read whole.
+constexpr win::DWORD kLongestModulePath = 1 << 17;
 constexpr win::DWORD kQueryAccess = PROCESS_QUERY_INFORMATION | PROCESS_VM_READ;
 
 // Windows' prefixes of native paths that a module path can carry.
@@ -22,6 +25,21 @@ Text SystemDirectory() {
   char buffer[kPathBufferSize] = {};
   win::GetSystemDirectoryA(buffer, kPathBufferSize);
   return buffer;
+}
+
+// The path of the process's main module, read into ever larger buffers:
+// GetModuleFileNameExA cuts a longer path to its buffer without a word, and
+// a cut path names another folder. Empty when it cannot be read whole.
+Text MainModulePath(win::HANDLE process) {
+  Text buffer(kPathBufferSize, '\0');
+  for (;;) {
+    const auto size = static_cast<win::DWORD>(buffer.size());
+    const win::DWORD length = win::GetModuleFileNameExA(process, nullptr, buffer.data(), size);
+    if (length == 0) return Text{};
+    if (length + 1 < size) return buffer.substr(0, length);  // room to spare: nothing was cut
+    if (size >= kLongestModulePath) return Text{};
+    buffer.assign(size * 2, '\0');
+  }
 }
 
 bool NamesTheFile(const Text& listedName, const Text& fileName) {
@@ -45,20 +63,21 @@ Text GetProcessPathByName(const Text& fileName) {
   for (const ProcessEntry& process : processes) {
     if (process.processId == kIdleProcessId || process.processId == kSystemProcessId) continue;
     if (!NamesTheFile(process.exeFile, fileName)) continue;
-    result = GetProcessImagePath(process.processId);
-    if (result.empty()) result = SystemDirectory() + win::PATH_SEPARATOR + process.exeFile;
+    // A game whose path cannot be read (another user's, one that has just
+    // ended) names no folder; the command file must not go anywhere else.
+    const Text path = GetProcessImagePath(process.processId);
+    if (!path.empty()) result = path;
   }
   return result;
 }
 
 Text GetProcessImagePath(win::DWORD processId) {
   const Text systemDirectory = SystemDirectory();
-  char buffer[kPathBufferSize] = {};
   const win::HANDLE process = win::OpenProcess(kQueryAccess, FALSE, processId);
-  const win::DWORD length = win::GetModuleFileNameExA(process, nullptr, buffer, kPathBufferSize);
+  const Text modulePath = process != nullptr ? MainModulePath(process) : Text{};
   if (process != nullptr) win::CloseHandle(process);
-  if (length == 0) return Text{};
-  Text path = ReplaceText(buffer, kNativePathPrefix, "");
+  if (modulePath.empty()) return Text{};
+  Text path = ReplaceText(modulePath, kNativePathPrefix, "");
   const Text systemRootPrefix = kSystemRootPrefix;
   if (ToLower(LeftText(path, static_cast<int>(systemRootPrefix.size()))) == systemRootPrefix) {
     // "\SystemRoot\" names the folder that holds the system directory.

@@ -14,11 +14,11 @@ inline constexpr const char* kGameExecutableName = "Fallout4.exe";
 Text GetGameFolder();
 
 // The full path of the executable of the last listed process whose file name
-// is the given name, its upper-case or its lower-case form; when that path
-// cannot be read, the system directory, a separator and the listed name. The
-// empty text when no process matches. Dispatches pending events once first.
+// is the given name, its upper-case or its lower-case form, and whose path
+// can be read. The empty text when no such process runs. Dispatches pending
+// events once first.
 Text GetProcessPathByName(const Text& fileName);
 
-// The full path of the process's executable; the empty text when it cannot
-// be read.
+// The full path of the process's executable, however long; the empty text
+// when it cannot be read whole.
 Text GetProcessImagePath(win::DWORD processId);

@@ -17,6 +17,7 @@ namespace {
 
 const Text kGameNotRunning = Gbk("未检测到进程Fallout4.exe，请先运行游戏！");
 const Text kGameFolderNotFound = Gbk("无法定位到游戏目录，执行控制台操作失败！");
+const Text kCommandFileNotWritten = Gbk("写入命令文件失败，执行控制台操作失败！");
 constexpr const char* kErrorCaption = "Error";
 
 constexpr const char* kCommandFileName = "JX";
@@ -70,7 +71,7 @@ struct KeyStep {
   int pressKind;
   int pauseAfterMs;
 };
-constexpr int kPauseAfterWriteMs = 100;
+constexpr int kPauseAfterActivationMs = 100;
 constexpr int kPauseAfterTypingMs = 100;
 constexpr KeyStep kOpenConsole[] = {{VK_OEM_3, kPressOnly, 100}, {VK_OEM_3, kReleaseOnly, 100}};
 constexpr KeyStep kRunAndCloseConsole[] = {{VK_RETURN, kPressOnly, 100},
@@ -113,10 +114,16 @@ void RunConsoleCommand(const Text& command) {
     return;
   }
 
+  // Without the file the game would run the JX already there, an earlier
+  // command: then nothing is sent. It is written before the game comes to the
+  // front, so a failure moves nothing on screen. The folder ends in a
+  // separator; the second one is harmless.
+  if (!WriteFileBytes(gameFolder + win::PATH_SEPARATOR_TEXT + kCommandFileName, command)) {
+    ShowMessageBox(kCommandFileNotWritten, MB_ICONEXCLAMATION, kErrorCaption);
+    return;
+  }
   BringToFront(gameWindow);
-  // The folder ends in a separator; the second one is harmless.
-  WriteFileBytes(gameFolder + win::PATH_SEPARATOR_TEXT + kCommandFileName, command);
-  Pause(kPauseAfterWriteMs);
+  Pause(kPauseAfterActivationMs);
   PressKeys(kOpenConsole);
   Text typed = kConsoleLine;
   SendKeysText(typed);

@@ -6,8 +6,9 @@
 #include "platform/WinTypes.h"
 #include "runtime/Text.h"
 
-// Reports its own two failures (no game window, no game folder) in message
-// boxes; blocks the calling thread for the key sequence's pauses (1.2 s).
+// Reports its own failures (no game window, no game folder, a command file
+// that cannot be written) in message boxes, and then sends no key; blocks the
+// calling thread for the key sequence's pauses (1.2 s).
 void RunConsoleCommand(const Text& command);
 
 // The desktop services a command goes through: finding and activating

@@ -134,7 +134,7 @@ class ConsoleBridgeTest : public QObject {
   void noGameWindowShowsOnlyTheFirstMessage_data();
   void noGameWindowShowsOnlyTheFirstMessage();
   void gameWindowWithoutGameProcessShowsTheFolderMessage();
-  void unreadableGameProcessGivesTheSystemFolder();
+  void unreadableGameProcessGivesNoFolder();
   void escapedCharactersArriveAsThemselves();
 
  private:
@@ -203,6 +203,9 @@ void ConsoleBridgeTest::commandReachesTheGame_data() {
       << "FALLOUT4.EXE" << QByteArray("player.additem 0000000A 5");
   QTest::newRow("lower-case file name") << "Fallout 4"
                                         << "fallout4.exe" << QByteArray("player.placeatme 00000007 1");
+  // Longer than the 255 bytes a module path was first read into.
+  QTest::newRow("folder path longer than a short buffer") << QString(120, 'a') + "/" + QString(120, 'b') + "/Fallout 4"
+                                                          << "Fallout4.exe" << QByteArray("player.additem 0000000F 2");
 }
 
 void ConsoleBridgeTest::commandReachesTheGame() {
@@ -289,15 +292,13 @@ void ConsoleBridgeTest::gameWindowWithoutGameProcessShowsTheFolderMessage() {
   QCOMPARE(game.Keys(), QStringList());
 }
 
-void ConsoleBridgeTest::unreadableGameProcessGivesTheSystemFolder() {
+void ConsoleBridgeTest::unreadableGameProcessGivesNoFolder() {
   QTemporaryDir folder;
   const QString path = folder.filePath("Fallout4.exe");
   QVERIFY(QFile::copy(STAND_IN_GAME, path));
   ZombieGame zombie(path);
-  char systemDirectory[256] = {};
-  win::GetSystemDirectoryA(systemDirectory, sizeof systemDirectory);
 
-  QCOMPARE(QByteArray::fromStdString(GetGameFolder()), QByteArray(systemDirectory) + "/");
+  QCOMPARE(QByteArray::fromStdString(GetGameFolder()), QByteArray());
 }
 
 void ConsoleBridgeTest::escapedCharactersArriveAsThemselves() {

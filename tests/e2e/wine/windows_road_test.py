@@ -42,6 +42,7 @@ STAND_IN_CLASS = "{8E6B5C9A-3F1D-4C2B-9A7E-5D4C3B2A1F0E}"  # WScriptShellStandIn
 CLASSES = "HKLM\\Software\\Classes"
 
 GAME_NOT_RUNNING = "未检测到进程Fallout4.exe，请先运行游戏！".encode("gbk")
+COMMAND_FILE_NOT_WRITTEN = "写入命令文件失败，执行控制台操作失败！".encode("gbk")
 EXCLAMATION_TASK_MODAL = 0x30 | 0x2000
 
 
@@ -110,6 +111,18 @@ class ConsoleBridgeTest(unittest.TestCase):
         output = send_console_command(b"player.additem 0000000F 1".hex())
         self.assertEqual(output[0], f"box {GAME_NOT_RUNNING.hex()} {b'Error'.hex()} {EXCLAMATION_TASK_MODAL}")
         self.assertEqual(len(output), 2)
+
+    def test_a_command_file_that_is_a_folder_is_refused(self):
+        # The game would run the JX already there, an earlier command.
+        game = self.start_game()
+        os.mkdir(os.path.join(game.folder, "JX"))
+        output = send_console_command(b"player.additem 0000000F 1".hex())
+        self.assertEqual(output, [f"box {COMMAND_FILE_NOT_WRITTEN.hex()} {b'Error'.hex()} {EXCLAMATION_TASK_MODAL}",
+                                  "main window in front"])
+        # Keys sent to the game would reach it before these.
+        send_console_command("--type", b"x".hex())
+        self.assertTrue(wait_for(lambda: "console ran x" in game.lines(), timeout=10), game.lines())
+        self.assertEqual(game.keys(), ["down C0 29", "up C0 29", "down 58 2D", "up 58 2D", "down 0D 1C", "up 0D 1C"])
 
     def test_escaped_characters_arrive_as_themselves(self):
         game = self.start_game()

@@ -16,14 +16,6 @@ namespace {
 constexpr win::DWORD kNoSuchProcess = 0x7FFFFFF0;  // above any pid_max
 const win::DWORD kThisProcess = win::GetCurrentProcessId();
 
-Text SystemDirectory() {
-  char path[MAX_PATH] = {};
-  win::GetSystemDirectoryA(path, MAX_PATH);
-  return path;
-}
-
-Text SystemPathOf(const Text& fileName) { return SystemDirectory() + win::PATH_SEPARATOR + fileName; }
-
 Text OwnExecutablePath() {
   char path[MAX_PATH] = {};
   win::GetModuleFileNameA(nullptr, path, MAX_PATH);
@@ -52,53 +44,46 @@ class GameLookup : public ::testing::Test {
 struct LookupCase {
   const char* name;
   ProcessList processes;
-  Text path;  // expected GetProcessPathByName("Fallout4.exe")
+  bool found;  // GetProcessPathByName("Fallout4.exe") gives this program's path, else nothing
 };
 
 class ProcessPathByName : public GameLookup, public ::testing::WithParamInterface<LookupCase> {};
 
 TEST_P(ProcessPathByName, FollowsTheListingRules) {
   Feed(GetParam().processes);
-  EXPECT_EQ(GetProcessPathByName("Fallout4.exe"), GetParam().path);
+  EXPECT_EQ(GetProcessPathByName("Fallout4.exe"), GetParam().found ? OwnExecutablePath() : "");
   EXPECT_EQ(eventDispatches_, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ProcessPathByName,
-    ::testing::Values(LookupCase{"EmptyList", {}, ""},
-                      LookupCase{"OtherNamesOnly", {{kNoSuchProcess, "Fallout3.exe"}, {kNoSuchProcess, ""}}, ""},
-                      LookupCase{"ExactName", {{kNoSuchProcess, "Fallout4.exe"}}, SystemPathOf("Fallout4.exe")},
-                      LookupCase{"UpperCaseName", {{kNoSuchProcess, "FALLOUT4.EXE"}}, SystemPathOf("FALLOUT4.EXE")},
-                      LookupCase{"LowerCaseName", {{kNoSuchProcess, "fallout4.exe"}}, SystemPathOf("fallout4.exe")},
-                      LookupCase{
-                          "OtherMixOfCase", {{kNoSuchProcess, "FallOut4.exe"}, {kNoSuchProcess, "Fallout4.EXE"}}, ""},
-                      LookupCase{"IdsZeroAndFourSkipped", {{0, "Fallout4.exe"}, {4, "Fallout4.exe"}}, ""},
-                      LookupCase{"LaterMatchWins",
-                                 {{kNoSuchProcess, "Fallout4.exe"}, {kNoSuchProcess, "fallout4.exe"}},
-                                 SystemPathOf("fallout4.exe")},
-                      LookupCase{"LaterUnreadableWinsOverReadable",
-                                 {{kThisProcess, "Fallout4.exe"}, {kNoSuchProcess, "FALLOUT4.EXE"}},
-                                 SystemPathOf("FALLOUT4.EXE")}),
+    ::testing::Values(
+        LookupCase{"EmptyList", {}, false},
+        LookupCase{"OtherNamesOnly", {{kThisProcess, "Fallout3.exe"}, {kThisProcess, ""}}, false},
+        LookupCase{"ExactName", {{kThisProcess, "Fallout4.exe"}}, true},
+        LookupCase{"UpperCaseName", {{kThisProcess, "FALLOUT4.EXE"}}, true},
+        LookupCase{"LowerCaseName", {{kThisProcess, "fallout4.exe"}}, true},
+        LookupCase{"OtherMixOfCase", {{kThisProcess, "FallOut4.exe"}, {kThisProcess, "Fallout4.EXE"}}, false},
+        LookupCase{"IdsZeroAndFourSkipped", {{0, "Fallout4.exe"}, {4, "Fallout4.exe"}}, false},
+        // A path that cannot be read names no folder, neither
+        // one of its own nor one made up from the system's.
+        LookupCase{"UnreadableOnly", {{kNoSuchProcess, "Fallout4.exe"}}, false},
+        LookupCase{"ReadableAfterUnreadable", {{kNoSuchProcess, "Fallout4.exe"}, {kThisProcess, "fallout4.exe"}}, true},
+        LookupCase{
+            "UnreadableAfterReadable", {{kThisProcess, "Fallout4.exe"}, {kNoSuchProcess, "FALLOUT4.EXE"}}, true}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(GameLookup, ReadablePathIsTheExecutablesOwn) {
-  Feed({{kNoSuchProcess, "Fallout4.exe"}, {kThisProcess, "Fallout4.exe"}});
-  EXPECT_EQ(GetProcessPathByName("Fallout4.exe"), OwnExecutablePath());
-}
 
 TEST_F(GameLookup, GameFolderIsTheExecutablesFolderWithItsSeparator) {
   Feed({{kThisProcess, "Fallout4.exe"}});
   EXPECT_EQ(GetGameFolder(), FolderOfPath(OwnExecutablePath(), win::PATH_SEPARATOR) + win::PATH_SEPARATOR);
 }
 
-TEST_F(GameLookup, UnreadableGameGivesTheSystemFolder) {
-  Feed({{kNoSuchProcess, "Fallout4.exe"}});
-  EXPECT_EQ(GetGameFolder(), SystemDirectory() + win::PATH_SEPARATOR);
-}
-
-TEST_F(GameLookup, NoGameGivesNoFolder) {
-  Feed({{kThisProcess, "karvenlo"}});
-  EXPECT_EQ(GetGameFolder(), "");
+TEST_F(GameLookup, NoGameWhosePathCanBeReadGivesNoFolder) {
+  for (const ProcessList& processes :
+       {ProcessList{{kThisProcess, "karvenlo"}}, ProcessList{{kNoSuchProcess, "Fallout4.exe"}}}) {
+    Feed(processes);
+    EXPECT_EQ(GetGameFolder(), "") << processes.front().exeFile;
+  }
 }
 
 TEST(ProcessImagePath, IsTheExecutablesPathOrEmptyWhenUnreadable) {

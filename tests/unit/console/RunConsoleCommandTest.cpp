@@ -69,10 +69,10 @@ TEST_F(ConsoleCommand, BringsTheGameUpTypesTheBatchLineAndReturnsToTheMainWindow
   const std::string main = RecordingDesktop::Handle(kMainWindow);
   EXPECT_EQ(desktop.steps, (Steps{
                                "find Fallout4 Fallout4",
-                               "dispatch events",  // the game lookup
-                               "activate " + game,
+                               "dispatch events",   // the game lookup
+                               "activate " + game,  // once the command file is written
                                "foreground " + game,
-                               "pause 100",  // after writing the command file
+                               "pause 100",
                                "press console",
                                "pause 100",
                                "release console",
@@ -104,14 +104,72 @@ TEST_F(ConsoleCommand, WithoutTheGameWindowSaysSoAndSendsNothing) {
   EXPECT_FALSE(std::filesystem::exists(CommandFile()));
 }
 
-TEST_F(ConsoleCommand, WithoutTheGameProcessSaysItsFolderIsNotFound) {
+// A game window, and something that keeps the command from the game: then
+// it says so and neither brings the game up nor types, so the game cannot run
+// the JX already there, an earlier command.
+using Path = std::filesystem::path;
+
+void NoGameProcess(const Path&, const Path&) {
   InstallProcessListSource([] { return ProcessList{}; });
-  RunConsoleCommand("player.additem 0000000F 1");
+}
+// Not a folder made up from the system's: the file would go there.
+void GameWhosePathCannotBeRead(const Path&, const Path&) {
+  InstallProcessListSource([] { return ProcessList{{0x7FFFFFF0, "Fallout4.exe"}}; });
+}
+void FolderForTheCommandFile(const Path& commandFile, const Path&) { std::filesystem::create_directory(commandFile); }
+void CommandFileLinkedElsewhere(const Path& commandFile, const Path& elsewhere) {
+  std::filesystem::create_symlink(elsewhere, commandFile);
+}
+void CommandFileASecondNameOfAFileElsewhere(const Path& commandFile, const Path& elsewhere) {
+  std::filesystem::create_hard_link(elsewhere, commandFile);
+}
+
+constexpr const char* kNoFolder = "无法定位到游戏目录，执行控制台操作失败！";
+constexpr const char* kNotWritten = "写入命令文件失败，执行控制台操作失败！";
+
+struct BlockedCase {
+  const char* name;
+  void (*block)(const Path& commandFile, const Path& fileElsewhere);
+  const char* message;  // UTF-8
+};
+
+class BlockedCommand : public ConsoleCommand, public ::testing::WithParamInterface<BlockedCase> {
+ protected:
+  void TearDown() override {
+    std::filesystem::remove_all(CommandFile());
+    std::filesystem::remove(FileElsewhere());
+    ConsoleCommand::TearDown();
+  }
+  // Beside the game's folder, on the same file system.
+  static Path FileElsewhere() { return CommandFile().parent_path().parent_path() / "elsewhere"; }
+};
+
+TEST_P(BlockedCommand, SaysSoAndSendsNothing) {
+  const Text earlier = "player.removeitem 000F0001 1";
+  std::ofstream(FileElsewhere(), std::ios::binary) << earlier;
+  try {
+    GetParam().block(CommandFile(), FileElsewhere());
+  } catch (const std::filesystem::filesystem_error& error) {
+    GTEST_SKIP() << "cannot be made here: " << error.what();
+  }
+
+  RunConsoleCommand("player.additem 000F0001 1");
 
   EXPECT_EQ(desktop.steps, (Steps{"find Fallout4 Fallout4", "dispatch events"}));
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0], Gbk("无法定位到游戏目录，执行控制台操作失败！"));
+  EXPECT_EQ(boxes, std::vector<Text>{Gbk(GetParam().message)});
+  std::ifstream file(FileElsewhere(), std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()), earlier);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BlockedCommand,
+    ::testing::Values(BlockedCase{"NoGameProcess", NoGameProcess, kNoFolder},
+                      BlockedCase{"GameWhosePathCannotBeRead", GameWhosePathCannotBeRead, kNoFolder},
+                      BlockedCase{"CommandFileIsAFolder", FolderForTheCommandFile, kNotWritten},
+                      BlockedCase{"CommandFileLinksToAFileElsewhere", CommandFileLinkedElsewhere, kNotWritten},
+                      BlockedCase{"CommandFileIsASecondNameOfAFileElsewhere", CommandFileASecondNameOfAFileElsewhere,
+                                  kNotWritten}),
+    CaseName());
 
 TEST_F(ConsoleCommand, LeavesTheFocusWithTheGameWhenTheMainWindowIsGone) {
   mainWindow = nullptr;

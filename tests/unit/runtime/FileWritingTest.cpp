@@ -1,11 +1,19 @@
 // The runtime's file writing on real files.
 #include "runtime/FileWriting.h"
 
+#include "tests/support/TestName.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -48,7 +56,52 @@ TEST_F(FileWriting, ReplacesALongerFileWhole) {
 TEST_F(FileWriting, FailsSilentlyWhereNoFileCanBeWritten) {
   EXPECT_FALSE(WriteFileBytes("", "x"));
   EXPECT_FALSE(WriteFileBytes(PathOf("missing/JX"), "x"));
-  EXPECT_FALSE(WriteFileBytes(folder_.string(), "x"));  // a folder, not a file
 }
+
+// Whoever may write into the folder could put these where the file goes;
+// none is written through, and what they name stays exactly as it was.
+struct RefusedCase {
+  const char* name;
+  void (*make)(const fs::path& place, const fs::path& fileElsewhere);
+};
+
+class RefusedPlace : public FileWriting, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedPlace, IsNeitherWrittenNorCut) {
+  const fs::path elsewhere = folder_ / "elsewhere";
+  const Text earlier = "player.removeitem 000F0001 1";
+  std::ofstream(elsewhere, std::ios::binary) << earlier;
+  try {
+    GetParam().make(PathOf("JX"), elsewhere);
+  } catch (const fs::filesystem_error& error) {
+    GTEST_SKIP() << "cannot be made here: " << error.what();
+  }
+
+  EXPECT_FALSE(WriteFileBytes(PathOf("JX"), "player.additem 000F0001 1"));
+  EXPECT_EQ(Contents(elsewhere.string()), earlier);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedPlace,
+    ::testing::Values(
+        RefusedCase{"Folder", [](const fs::path& place, const fs::path&) { fs::create_directory(place); }},
+        RefusedCase{"LinkToAFileElsewhere",
+                    [](const fs::path& place, const fs::path& elsewhere) { fs::create_symlink(elsewhere, place); }},
+        RefusedCase{"SecondNameOfAFileElsewhere",
+                    [](const fs::path& place, const fs::path& elsewhere) { fs::create_hard_link(elsewhere, place); }}),
+    CaseName());
+
+#ifndef _WIN32
+// A pipe is no file: nothing goes into it, and with no reader at its other
+// end the open does not wait for one.
+TEST_F(FileWriting, WritesIntoNoPipeAndWaitsForNoReader) {
+  ASSERT_EQ(mkfifo(PathOf("JX").c_str(), 0600), 0);
+  const int reader = open(PathOf("JX").c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  ASSERT_FALSE(WriteFileBytes(PathOf("JX"), "x"));
+  close(reader);
+  EXPECT_FALSE(WriteFileBytes(PathOf("JX"), "x"));
+}
+#endif
 
 }  // namespace
