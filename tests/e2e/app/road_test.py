@@ -6,6 +6,7 @@ Needs DISPLAY (an X server without a window manager, as scripts/test starts)
 and, from ctest, KARVENLO, STAND_IN_GAME and WRITE_CATALOGUES.
 """
 import os
+import pwd
 import shutil
 import subprocess
 import sys
@@ -28,6 +29,15 @@ ACTION = [(550, 462), (631, 462), (712, 462)]
 CLOSE = (731, 29)
 LIST_TOP = 109 + 40  # list top + header height
 ROW_HEIGHT = 30
+ROWS_SHOWN = 8  # above the list's scroll bar
+# Inside the frame a selected row draws along its edges.
+ROW_TEXT_LEFT, ROW_TEXT_WIDTH = 26, 716
+# A command's keys as the game sees them, Shift left out.
+COMMAND_KEYS = ["grave", "b", "a", "t", "space", "J", "X", "Return", "grave"]
+EARLIER_COMMAND = b"player.removeitem 000F0001 1"
+# Where a made-up game folder in the system folder (the Linux stand-in's)
+# would put the command file.
+SYSTEM_COMMAND_FILE = "/usr/lib/JX"
 
 
 def row_centre(row):
@@ -54,16 +64,42 @@ def find_window(title):
     return ids[0] if ids else None
 
 
+def pointer():
+    """Where the pointer is (X, Y) and the window under it (WINDOW)."""
+    return dict(line.split("=") for line in xdotool("getmouselocation", "--shell").splitlines())
+
+
+def keyboard_target():
+    """The window that keys sent now reach: the one with the focus, or while
+    the focus follows the pointer (as for Wine's windows without a window
+    manager), the one under the pointer."""
+    return xdotool("getwindowfocus") or pointer()["WINDOW"]
+
+
+def window_pixels(window, x, y, width, height):
+    """The window's pixels in that rectangle, as raw RGB bytes."""
+    return subprocess.run(["import", "-window", window, "-crop", f"{width}x{height}+{x}+{y}", "-depth", "8", "rgb:-"],
+                          check=True, capture_output=True).stdout
+
+
+def glyph_columns(line):
+    """Where a line of RGB pixels shows the list's text: bright green on any
+    ground, plain, selected or under the mouse."""
+    return [column for column, (red, green, blue) in enumerate(zip(line[0::3], line[1::3], line[2::3]))
+            if green > 140 and green > red + 60 and green > blue + 60]
+
+
 class Program:
     """One run of karvenlo from its own run directory."""
 
-    def __init__(self, root, catalogue_variant=""):
+    def __init__(self, root, catalogue_variant="", run_as=()):
         # A folder name whose UTF-8 bytes would hide the separator after it
         # from a GBK-aware cut, were it not taken as GBK.
         self.run_dir = os.path.join(root, "工具箱")
         os.makedirs(self.run_dir)
         shutil.copy(KARVENLO, self.run_dir)
         self.write_catalogues(os.path.join(self.run_dir, "Data"), catalogue_variant)
+        self.run_as = list(run_as)
         self.process = self.launch(os.path.join(self.run_dir, os.path.basename(KARVENLO)), root)
         self.window = None
 
@@ -71,12 +107,14 @@ class Program:
         subprocess.run([WRITE_CATALOGUES, folder] + ([variant] if variant else []), check=True)
 
     def launch(self, executable, working_folder):
-        return subprocess.Popen([executable], cwd=working_folder)
+        return subprocess.Popen([*self.run_as, executable], cwd=working_folder)
 
-    def wait_shown(self):
+    def wait_shown(self, rows=1):
+        """The main window, once it shows the first category's rows (the
+        spells', one) where they are to be clicked."""
         self.window = wait_for(lambda: find_window("Karvenlo"))
-        if self.window:
-            time.sleep(0.3)  # let the first paint settle before clicking
+        if self.window and not wait_for(lambda: len(self.list_rows()) == rows):
+            return None
         return self.window
 
     def origin(self):
@@ -85,17 +123,57 @@ class Program:
         return int(geometry["X"]), int(geometry["Y"])
 
     def click(self, point, button=1):
+        # The program takes its input in order: what a click leads to is
+        # done before the next click or key is handled.
         x, y = self.origin()
-        xdotool("mousemove", "--sync", x + point[0], y + point[1])
+        target = (x + point[0], y + point[1])
+        # A move to where the pointer already is never ends with --sync.
+        position = pointer()
+        if (int(position["X"]), int(position["Y"])) != target:
+            xdotool("mousemove", "--sync", *target)
         xdotool("click", button)
-        time.sleep(0.15)
+
+    def press_keys_in(self, point, *keys):
+        self.click(point)
+        wait_for(lambda: keyboard_target() == self.window, timeout=5)
+        xdotool("key", *keys)
 
     def type_into(self, point, text):
-        self.click(point)
-        xdotool("key", "ctrl+a", "BackSpace")
+        self.press_keys_in(point, "ctrl+a", "BackSpace")
         if text:
             xdotool("type", "--delay", "30", text)
-        time.sleep(0.2)
+
+    def list_rows(self):
+        """The rows the list shows, each as the places of its glyphs' pixels,
+        so a row reads the same selected, under the mouse or neither; empty
+        rows are left out."""
+        pixels = window_pixels(self.window, ROW_TEXT_LEFT, LIST_TOP, ROW_TEXT_WIDTH, ROWS_SHOWN * ROW_HEIGHT)
+        line_bytes = ROW_TEXT_WIDTH * 3
+        rows = []
+        for row in range(ROWS_SHOWN):
+            # The glyphs' band, clear of the lines along a row's edges.
+            lines = range(row * ROW_HEIGHT + 6, row * ROW_HEIGHT + ROW_HEIGHT - 6)
+            glyphs = tuple(tuple(glyph_columns(pixels[line * line_bytes:(line + 1) * line_bytes])) for line in lines)
+            if any(glyphs):
+                rows.append(glyphs)
+        return rows
+
+    def show(self, change, rows):
+        """Makes a change that reloads the list (a category button's click, a
+        search text) and waits until the list shows the rows it gives."""
+        before = self.list_rows()
+        change()
+
+        def shown():
+            now = self.list_rows()
+            return len(now) == rows and now != before
+        return wait_for(shown)
+
+    def choose(self, category, rows):
+        return self.show(lambda: self.click(category), rows)
+
+    def search(self, text, rows):
+        return self.show(lambda: self.type_into(SEARCH_BOX, text), rows)
 
     def files(self):
         return sorted(os.path.relpath(os.path.join(folder, name), self.run_dir)
@@ -108,14 +186,20 @@ class Program:
 
 
 class Game:
-    """The stand-in game in a folder of its own; it logs what it receives."""
+    """The stand-in game in a folder of its own; it logs what it receives.
+    Run as another user, it can still write its log into its folder."""
 
-    def __init__(self, root):
+    def __init__(self, root, user=None):
         self.folder = os.path.join(root, "游戏机")
         os.makedirs(self.folder)
         shutil.copy(STAND_IN_GAME, self.folder)
         self.log_path = os.path.join(self.folder, "stand-in.log")
-        self.process = subprocess.Popen([os.path.join(self.folder, "Fallout4.exe")], cwd=self.folder)
+        as_user = {}
+        if user:
+            os.chmod(root, 0o755)
+            os.chmod(self.folder, 0o777)
+            as_user = {"user": user, "group": pwd.getpwnam(user).pw_gid, "extra_groups": []}
+        self.process = subprocess.Popen([os.path.join(self.folder, "Fallout4.exe")], cwd=self.folder, **as_user)
         wait_for(lambda: "ready" in self.lines())
 
     def lines(self):
@@ -131,6 +215,13 @@ class Game:
     def command_file(self):
         with open(os.path.join(self.folder, "JX"), "rb") as file:
             return file.read()
+
+    def sync(self):
+        """Sends the game's window a key of its own and waits for it: then the
+        log holds all that the X server had delivered to the game before."""
+        before = self.lines().count("up F12")
+        xdotool("key", "--window", find_window("Fallout4"), "F12")
+        return wait_for(lambda: self.lines().count("up F12") > before)
 
     def stop(self):
         self.process.kill()
@@ -152,31 +243,52 @@ class RoadTest(unittest.TestCase):
         self.root = tempfile.mkdtemp(prefix="karvenlo-road-")
         self.addCleanup(shutil.rmtree, self.root, True)
 
-    def start(self, variant=""):
-        program = Program(self.root, variant)
+    def start(self, variant="", run_as=()):
+        program = Program(self.root, variant, run_as)
         self.addCleanup(program.stop)
         return program
 
-    def start_game(self):
-        game = Game(self.root)
+    def start_game(self, user=None):
+        game = Game(self.root, user)
         self.addCleanup(game.stop)
         return game
 
-    def send_and_wait(self, program, game, button):
-        before = len(game.commands_run())
+    def send_and_wait(self, program, game, button, since=None):
+        """Sends a command and waits for it. The game must have received
+        exactly this one command since the mark (see click_sending_nothing)."""
+        since = len(game.lines()) if since is None else since
         started = time.monotonic()
         program.click(ACTION[button])
-        self.assertTrue(wait_for(lambda: len(game.commands_run()) > before), "the game ran no command")
+        self.assertTrue(wait_for(lambda: "console closed" in game.lines()[since:]), "the game ran no command")
         # The program is busy for the whole key sequence; it answers again
         # once the main window is back in front.
         wait_for(lambda: xdotool("getwindowfocus") == program.window, timeout=5)
+        received = game.lines()[since:]
+        keys = [line[5:] for line in received if line.startswith("down ") and "Shift" not in line]
+        self.assertEqual(keys, COMMAND_KEYS, "the game received another command too")
+        self.assertEqual(len([line for line in received if line.startswith("JX ")]), 1)
         return time.monotonic() - started
 
-    def assert_nothing_sent(self, program, game, button):
-        sent = len(game.lines())
+    def click_sending_nothing(self, program, game, button):
+        """A click that must send nothing; returns the mark for the next
+        send_and_wait. The program handles clicks in order, so whatever this
+        one sent would reach the game before the next command does."""
+        since = len(game.lines())
         program.click(ACTION[button])
-        time.sleep(1.5)  # longer than a command's key sequence
-        self.assertEqual(game.lines()[sent:], [], "the game received something")
+        return since
+
+    def assert_refused(self, program, game):
+        """An action button's click shows a message and sends the game
+        nothing."""
+        since = len(game.lines())
+        # The second message shows only once the first command has ended.
+        for _ in range(2):
+            program.click(ACTION[0])
+            box = wait_for(message_box, timeout=5)
+            self.assertTrue(box, "no message")
+            close_box(box)
+        self.assertTrue(game.sync(), "the game does not answer")
+        self.assertEqual(game.lines()[since:], ["down F12", "up F12"], "the game received something")
 
     def test_commands_reach_the_game(self):
         game = self.start_game()
@@ -184,17 +296,14 @@ class RoadTest(unittest.TestCase):
         self.assertTrue(program.wait_shown())
 
         # Right after start-up no row is selected: nothing is sent.
-        self.assert_nothing_sent(program, game, 0)
-        self.assertFalse(os.path.exists(os.path.join(game.folder, "JX")))
+        since = self.click_sending_nothing(program, game, 0)
 
-        program.click(WEAPONS)
+        self.assertTrue(program.choose(WEAPONS, 3))
         program.click(row_centre(3))
         program.type_into(QUANTITY_BOX, "25")
-        seconds = self.send_and_wait(program, game, 0)
+        seconds = self.send_and_wait(program, game, 0, since)
         self.assertEqual(game.command_file(), b"player.additem 000E5A03 25")
         self.assertIn("console ran bat JX", game.lines())
-        keys = [line[5:] for line in game.lines() if line.startswith("down ") and "Shift" not in line]
-        self.assertEqual(keys, ["grave", "b", "a", "t", "space", "J", "X", "Return", "grave"])
         self.assertEqual(xdotool("getwindowfocus"), program.window, "the main window is in front again")
         self.assertGreaterEqual(seconds, 1.2)
 
@@ -211,65 +320,93 @@ class RoadTest(unittest.TestCase):
         # A search change reloads the list: nothing is sent until a row is
         # pressed again.
         program.type_into(QUANTITY_BOX, "1")
-        program.type_into(SEARCH_BOX, "Pipe")
-        self.assert_nothing_sent(program, game, 0)
+        self.assertTrue(program.search("Pipe", 1))
+        since = self.click_sending_nothing(program, game, 0)
         program.click(row_centre(1))
-        self.send_and_wait(program, game, 0)
+        self.send_and_wait(program, game, 0, since)
         self.assertEqual(game.command_file(), b"player.additem 000E5A02 1")
 
         # Books: the third button reads "无操作" and sends nothing; the second
         # removes.
-        program.click(BOOKS)
+        self.assertTrue(program.choose(BOOKS, 1))
         program.click(row_centre(1))
-        self.assert_nothing_sent(program, game, 2)
-        self.send_and_wait(program, game, 1)
+        since = self.click_sending_nothing(program, game, 2)
+        self.send_and_wait(program, game, 1, since)
         self.assertEqual(game.command_file(), b"player.removeitem 0002B001 1")
 
-        # Non-player characters are placed, not added.
-        program.click(NPC)
-        program.click(row_centre(1))
-        self.send_and_wait(program, game, 0)
-        self.assertEqual(game.command_file(), b"player.placeatme 00000007 1")
-
         # A code holding a line break is refused with a message.
-        program.click(EQUIPMENT)
+        self.assertTrue(program.choose(EQUIPMENT, 1))
         program.click(row_centre(1))
-        sent = len(game.commands_run())
+        since = len(game.lines())
         program.click(ACTION[0])
         box = wait_for(message_box, timeout=5)
         self.assertTrue(box, "no message for the invalid code")
         close_box(box)
-        time.sleep(1.0)
-        self.assertEqual(len(game.commands_run()), sent)
+        self.assertEqual(game.command_file(), b"player.removeitem 0002B001 1")
+
+        # Non-player characters are placed, not added; nothing came before.
+        self.assertTrue(program.choose(NPC, 1))
+        program.click(row_centre(1))
+        self.send_and_wait(program, game, 0, since)
         self.assertEqual(game.command_file(), b"player.placeatme 00000007 1")
 
     def test_ctrl_k_in_the_search_box_reloads_the_list(self):
         game = self.start_game()
         program = self.start()
         self.assertTrue(program.wait_shown())
-        program.click(WEAPONS)
-        program.type_into(SEARCH_BOX, "zzz")
+        self.assertTrue(program.choose(WEAPONS, 3))
+        self.assertTrue(program.search("zzz", 0))
         program.click(row_centre(3))
-        self.assert_nothing_sent(program, game, 0)  # the list is empty
+        since = self.click_sending_nothing(program, game, 0)  # the list is empty
 
         # The box empties by X11's delete-to-end key: the whole list is back.
-        program.click(SEARCH_BOX)
-        xdotool("key", "Home", "ctrl+k")
-        time.sleep(0.2)
+        self.assertTrue(program.show(lambda: program.press_keys_in(SEARCH_BOX, "Home", "ctrl+k"), 3))
         program.click(row_centre(3))
-        self.send_and_wait(program, game, 0)
+        self.send_and_wait(program, game, 0, since)
         self.assertEqual(game.command_file(), b"player.additem 000E5A03 1")
 
     def test_without_a_game_only_the_first_message_shows(self):
         program = self.start()
         self.assertTrue(program.wait_shown())
-        program.click(WEAPONS)
+        self.assertTrue(program.choose(WEAPONS, 3))
         program.click(row_centre(1))
         program.click(ACTION[0])
         box = wait_for(message_box, timeout=5)
         self.assertTrue(box)
         close_box(box)
         self.assertIsNone(message_box())
+
+    def assert_command_refused(self, game, program):
+        self.assertTrue(program.wait_shown())
+        self.assertTrue(program.choose(WEAPONS, 3))
+        program.click(row_centre(1))
+        self.assert_refused(program, game)
+
+    def command_file_refused(self, block):
+        """JX cannot be written: the game would run the one already there, an
+        earlier command. What stands in its place is left as it is."""
+        game = self.start_game()
+        elsewhere = os.path.join(self.root, "elsewhere")
+        with open(elsewhere, "wb") as file:
+            file.write(EARLIER_COMMAND)
+        block(os.path.join(game.folder, "JX"), elsewhere)
+        self.assert_command_refused(game, self.start())
+        with open(elsewhere, "rb") as file:
+            self.assertEqual(file.read(), EARLIER_COMMAND)
+
+    def test_a_game_of_another_user_gives_no_folder(self):
+        try:
+            game = self.start_game(user="nobody")
+        except OSError as error:
+            self.skipTest(f"no process of another user can be made here: {error}")
+        existed = os.path.exists(SYSTEM_COMMAND_FILE)
+        if not existed:
+            self.addCleanup(lambda: os.path.exists(SYSTEM_COMMAND_FILE) and os.remove(SYSTEM_COMMAND_FILE))
+        # The program may not look into another user's processes: as root,
+        # that is root without CAP_SYS_PTRACE.
+        program = self.start(run_as=["setpriv", "--bounding-set", "-sys_ptrace", "--"])
+        self.assert_command_refused(game, program)
+        self.assertEqual(os.path.exists(SYSTEM_COMMAND_FILE), existed, "a command file in the system folder")
 
     def test_close_button_ends_with_status_zero_and_writes_nothing(self):
         program = self.start()
@@ -286,7 +423,7 @@ class RoadTest(unittest.TestCase):
         self.assertTrue(box)
         self.assertIsNone(find_window("Karvenlo"), "the main window waits for the message")
         close_box(box)
-        self.assertTrue(program.wait_shown())
+        self.assertTrue(program.wait_shown(rows=0))
 
     def test_a_field_that_is_not_text_ends_the_program(self):
         program = self.start("fatal")
@@ -300,12 +437,10 @@ class RoadTest(unittest.TestCase):
     def test_chinese_captions_are_drawn_as_glyphs(self):
         program = self.start()
         self.assertTrue(program.wait_shown())
-        x, y = program.origin()
 
         def caption_pixels(left):
-            # The inner part of a category button, as raw RGB.
-            return subprocess.run(["import", "-window", "root", "-crop", f"40x18+{x + left + 8}+{y + 75}",
-                                   "-depth", "8", "rgb:-"], check=True, capture_output=True).stdout
+            # The inner part of a category button.
+            return window_pixels(program.window, left + 8, 75, 40, 18)
 
         def green(pixels):
             return sum(1 for i in range(0, len(pixels), 3)
@@ -316,6 +451,15 @@ class RoadTest(unittest.TestCase):
         self.assertGreater(green(equipment), 20, "装备 shows no green text")
         # Missing glyphs would be drawn as the same empty boxes.
         self.assertNotEqual(spells, equipment)
+
+
+BLOCKED_COMMAND_FILES = {
+    "a_folder": lambda command_file, elsewhere: os.mkdir(command_file),
+    "a_link_to_a_file_elsewhere": lambda command_file, elsewhere: os.symlink(elsewhere, command_file),
+}
+for name, block in BLOCKED_COMMAND_FILES.items():
+    setattr(RoadTest, f"test_command_file_that_is_{name}_is_refused",
+            lambda self, block=block: self.command_file_refused(block))
 
 
 if __name__ == "__main__":

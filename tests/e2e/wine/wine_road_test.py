@@ -143,7 +143,7 @@ class WineRoadTest(unittest.TestCase):
         self.addCleanup(program.stop)
         self.assertTrue(program.wait_shown())
 
-        program.click(WEAPONS)
+        self.assertTrue(program.choose(WEAPONS, 3))
         program.click(row_centre(3))
         program.type_into(QUANTITY_BOX, "25")
         program.click(ACTION[0])
