@@ -5,15 +5,20 @@
 
 set(KARVENLO_OFFSCREEN_CONFIG ${CMAKE_SOURCE_DIR}/tests/gui/offscreen-1920x1080.json)
 
-# karvenlo_add_unit_test(<name> SOURCES ... LIBS ...)
+# karvenlo_add_unit_test(<name> SOURCES ... LIBS ... [RESOURCE_LOCK <what>])
+# RESOURCE_LOCK: the cases share something (a file) and run one at a time.
 function(karvenlo_add_unit_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "RESOURCE_LOCK" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})  # tests/support/
+  set(lock)
+  if(T_RESOURCE_LOCK)
+    set(lock RESOURCE_LOCK ${T_RESOURCE_LOCK})
+  endif()
   # Names without the parameters' printed bytes: the same on every build, so
   # a failure can be named and run again by name.
-  gtest_discover_tests(${name} NO_PRETTY_VALUES PROPERTIES LABELS unit DISCOVERY_TIMEOUT 30)
+  gtest_discover_tests(${name} NO_PRETTY_VALUES PROPERTIES LABELS unit ${lock} DISCOVERY_TIMEOUT 30)
 endfunction()
 
 # karvenlo_add_gui_test(<name> SOURCES ... LIBS ...): a Qt Test executable.

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 
 namespace {
@@ -17,9 +18,8 @@ namespace fs = std::filesystem;
 class FileIdentity : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ =
-        fs::temp_directory_path() /
-        ("karvenlo-file-identity-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    // Apart from every other run of these cases, on this machine too.
+    folder_ = fs::temp_directory_path() / ("karvenlo-file-identity-" + std::to_string(std::random_device{}()));
     fs::remove_all(folder_);
     fs::create_directories(folder_);
   }
