@@ -135,7 +135,7 @@ class Program:
 
     def press_keys_in(self, point, *keys):
         self.click(point)
-        wait_for(lambda: keyboard_target() == self.window, timeout=5)
+        wait_for(lambda: keyboard_target() == self.window)
         xdotool("key", *keys)
 
     def type_into(self, point, text):
@@ -284,7 +284,7 @@ class RoadTest(unittest.TestCase):
         # The second message shows only once the first command has ended.
         for _ in range(2):
             program.click(ACTION[0])
-            box = wait_for(message_box, timeout=5)
+            box = wait_for(message_box)
             self.assertTrue(box, "no message")
             close_box(box)
         self.assertTrue(game.sync(), "the game does not answer")

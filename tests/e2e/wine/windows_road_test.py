@@ -82,8 +82,8 @@ class ConsoleBridgeTest(unittest.TestCase):
         self.root = tempfile.mkdtemp(prefix="karvenlo-windows-")
         self.addCleanup(shutil.rmtree, self.root, True)
 
-    def start_game(self, start_style=from_its_folder):
-        game = WineGame(self.root, start_style)
+    def start_game(self, start_style=from_its_folder, folder_name=wine_road_test.GAME_FOLDER_NAME):
+        game = WineGame(self.root, start_style, folder_name)
         self.addCleanup(game.stop)
         self.assertIn("ready", game.lines(), "the game did not start")
         return game
@@ -93,13 +93,19 @@ class ConsoleBridgeTest(unittest.TestCase):
                         f"the game ran no command: {game.lines()}")
         self.assertEqual(game.command_file(), command)
 
-    def command_reaches_the_game(self, command, start_style=from_its_folder):
-        game = self.start_game(start_style)
+    def command_reaches_the_game(self, command, start_style=from_its_folder,
+                                 folder_name=wine_road_test.GAME_FOLDER_NAME):
+        game = self.start_game(start_style, folder_name)
         output = send_console_command(command.hex())
         self.assert_command_ran(game, command)
         self.assertTrue(wait_for(lambda: "console closed" in game.lines(), timeout=10))
         self.assertEqual(game.keys(), COMMAND_KEYS)
         self.assertEqual(output, ["main window in front"])
+
+    def test_command_reaches_a_game_whose_path_fills_a_short_buffer(self):
+        # 140 characters of two GBK bytes each: fewer characters than Windows
+        # allows a path, more bytes than the 255 its module path was read into.
+        self.command_reaches_the_game(COMMANDS["plain"], folder_name=os.path.join("游" * 70, "戏" * 70))
 
     def test_shorter_command_leaves_nothing_of_the_longer_one(self):
         game = self.start_game()

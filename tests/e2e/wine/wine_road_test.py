@@ -73,8 +73,8 @@ class WineGame(road_test.Game):
     """The Win32 stand-in in <root>/游戏 机, started in one of four ways; its
     log and command file are read as the native stand-in's are."""
 
-    def __init__(self, root, start_style):
-        self.folder = os.path.join(root, GAME_FOLDER_NAME)
+    def __init__(self, root, start_style, folder_name=GAME_FOLDER_NAME):
+        self.folder = os.path.join(root, folder_name)
         os.makedirs(self.folder)
         shutil.copy(WIN32_GAME, os.path.join(self.folder, "Fallout4.exe"))
         shutil.copy(WIN32_LAUNCHER, root)
