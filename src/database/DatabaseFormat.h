@@ -34,6 +34,8 @@
 //     28       4   width in bytes; read, and >= 1, for text fields only
 //     32      40   not interpreted
 //
+// A field lies wholly inside its record: offset + stored size <= record size.
+//
 // Memo file (one whenever some field has type 11 or 12): the database path
 // with the extension "EDT", made of 512-byte blocks; block b takes offsets
 // b * 512 .. b * 512 + 511. Block 0 begins with the memo header:

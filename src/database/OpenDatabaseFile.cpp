@@ -182,7 +182,8 @@ class OpenProcedure {
   }
 
   // Reads the field table piece by piece into the database; *valid tells
-  // whether every descriptor passed the checks of step 13. The reading stops
+  // whether every descriptor passed the checks of step 13 (the record size
+  // of step 10 is known by then). The reading stops
   // at the first that does not. The result is a read's code.
   int ReadDescriptors(std::int32_t fieldCount, bool* valid) {
     *valid = false;
@@ -216,6 +217,9 @@ class OpenProcedure {
     if (!terminated || field.offset < 0 || type < kFirstFieldType || type > kLastFieldType) return false;
     field.type = static_cast<FieldType>(type);
     if (field.type == FieldType::Text && field.width < 1) return false;
+    // A field reaching past its record would read the records after it: a
+    // megabyte wide in records of a kilobyte, most of the file per value.
+    if (std::int64_t{field.offset} + StoredSize(field.type, field.width) > db_.recordSize) return false;
     db_.fields.push_back(std::move(field));
     return true;
   }

@@ -221,12 +221,23 @@ TEST_F(OpenTest, ChecksDescriptorsAfterTheRepair) {
   using dbformat::kDescriptorSize;
   using dbformat::kDescriptorsOffset;
   const std::size_t second = kDescriptorsOffset + kDescriptorSize;  // the second descriptor
+  // The second field, EDID, is 16 bytes wide from offset 12 of its record.
+  const std::int32_t recordSize = dbwriter::RecordSizeOf(CatalogueLikeSpec(kPassword, 0));
+  const std::int32_t secondOffset = dbwriter::kRecordMarkSize + 8;
+  const auto width = [&](std::int32_t value) {
+    return [=](Text& d) { dbwriter::PutInt32(d, second + dbformat::kDescriptorWidthOffset, value); };
+  };
   const std::pair<const char*, std::function<void(Text&)>> cases[] = {
       {"type 13", [&](Text& d) { dbwriter::PutInt32(d, second + dbformat::kDescriptorTypeOffset, 13); }},
       {"type 0", [&](Text& d) { dbwriter::PutInt32(d, second + dbformat::kDescriptorTypeOffset, 0); }},
       {"negative offset", [&](Text& d) { dbwriter::PutInt32(d, second + dbformat::kDescriptorFieldOffset, -4); }},
       {"17 name bytes", [&](Text& d) { d.replace(second, 17, "ABCDEFGHIJKLMNOPQ"); }},
-      {"text of width 0", [&](Text& d) { dbwriter::PutInt32(d, second + dbformat::kDescriptorWidthOffset, 0); }},
+      {"text of width 0", width(0)},
+      // A field must lie inside its record.
+      {"text one byte past its record", width(recordSize - secondOffset + 1)},
+      {"text a megabyte wide", width(1 << 20)},
+      {"field at its record's end",
+       [&](Text& d) { dbwriter::PutInt32(d, second + dbformat::kDescriptorFieldOffset, recordSize); }},
   };
   for (const auto& [what, change] : cases) {
     const DatabaseSpec spec = CatalogueLikeSpec(kPassword, 3);
