@@ -14,7 +14,9 @@ bool ListCells::set(int row, int column, const Text& text) {
   if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) return false;
   auto& cells = rows_[static_cast<std::size_t>(row)];
   if (static_cast<int>(cells.size()) <= column) cells.resize(static_cast<std::size_t>(column) + 1);
-  cells[static_cast<std::size_t>(column)] = text;
+  // A text of no more bytes than the bound has no more characters either.
+  const std::size_t kept = text.size() <= kCellCharacters ? text.size() : GbkHeadLength(text, kCellCharacters);
+  cells[static_cast<std::size_t>(column)].assign(text, 0, kept);
   return true;
 }
 

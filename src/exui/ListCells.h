@@ -2,10 +2,18 @@
 // hold theirs here; their views are only told how many rows there are).
 // Rows and columns count from 0. A row holds no more cells than have been
 // written; the rest read as the empty text.
+//
+// A cell keeps the head of its text that a list can show, cut at a
+// character boundary: a column shows at most one character per pixel, and
+// no screen has kCellCharacters pixels side by side, so a longer text still
+// draws cut, with its ellipsis. A catalogue's values of megabytes then cost
+// the list a few kilobytes each; whoever needs a value whole (the search)
+// has it before it reaches the list.
 #pragma once
 
 #include "runtime/Text.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace exui {
@@ -17,6 +25,8 @@ inline int InsertIndex(int position, int count) {
   return position >= 1 && position <= count + 1 ? position - 1 : count;
 }
 
+inline constexpr std::size_t kCellCharacters = 8192;
+
 class ListCells {
  public:
   int rowCount() const { return static_cast<int>(rows_.size()); }
@@ -25,7 +35,8 @@ class ListCells {
   // index from 0 to the count: the new one goes before the one there.
   void insertColumn(int index);
   void insertRow(int index);
-  // False, and nothing kept, for a cell that does not exist.
+  // False, and nothing kept, for a cell that does not exist. Keeps the
+  // text's head of kCellCharacters.
   bool set(int row, int column, const Text& text);
   // The stored text itself, for drawing a cell without copying it.
   const Text& cell(int row, int column) const;

@@ -3,6 +3,7 @@
 #include "runtime/Text.h"
 
 #include "exui/Colour.h"
+#include "exui/ListCells.h"
 #include "exui/SuperlistboxEx.h"
 #include "exui/qt/TextDrawing.h"
 #include "tests/support/ObjectListColumns.h"
@@ -15,6 +16,8 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+
+#include <algorithm>
 
 using exui::SuperlistboxEx;
 
@@ -129,8 +132,8 @@ class SuperlistboxExTest : public QObject {
   void scrollsBothWays();
   void invalidGbkShowsReplacementCharacter_data();
   void invalidGbkShowsReplacementCharacter();
-  void cellDrawsOnlyWhatFitsAndKeepsItsTextWhole_data();
-  void cellDrawsOnlyWhatFitsAndKeepsItsTextWhole();
+  void cellDrawsOnlyWhatFitsAndKeepsItsHead_data();
+  void cellDrawsOnlyWhatFitsAndKeepsItsHead();
 
  private:
   QWidget* window_ = nullptr;
@@ -331,27 +334,34 @@ void SuperlistboxExTest::invalidGbkShowsReplacementCharacter() {
   QCOMPARE(ShownRows(*list_), 2);
 }
 
-void SuperlistboxExTest::cellDrawsOnlyWhatFitsAndKeepsItsTextWhole_data() {
+void SuperlistboxExTest::cellDrawsOnlyWhatFitsAndKeepsItsHead_data() {
   QTest::addColumn<int>("column");
-  QTest::addColumn<QString>("unit");  // the cell holds this, repeated
+  QTest::addColumn<QString>("first");  // the cell holds this once,
+  QTest::addColumn<QString>("unit");   // then this, repeated (one character when it is)
   QTest::addColumn<int>("repeats");
   QTest::addColumn<bool>("elided");
 
-  QTest::newRow("a name that fits") << 5 << QString::fromUtf8("激光步枪") << 1 << false;
-  QTest::newRow("a code wider than its column") << 1 << QString("W") << 40 << true;
-  QTest::newRow("20 MB of double-byte text") << 5 << QString::fromUtf8("中") << 10'000'000 << true;
-  QTest::newRow("20 MB of ASCII in the narrowest column") << 1 << QString("i") << 20'000'000 << true;
+  QTest::newRow("a name that fits") << 5 << QString() << QString::fromUtf8("激光步枪") << 1 << false;
+  QTest::newRow("a code wider than its column") << 1 << QString() << QString("W") << 40 << true;
+  QTest::newRow("20 MB of double-byte text") << 5 << QString() << QString::fromUtf8("中") << 10'000'000 << true;
+  QTest::newRow("20 MB of ASCII in the narrowest column") << 1 << QString() << QString("i") << 20'000'000 << true;
+  // The bound falls between the two bytes of a character.
+  QTest::newRow("a letter, then double-byte text") << 5 << QString("i") << QString::fromUtf8("中") << 10'000 << true;
 }
 
-void SuperlistboxExTest::cellDrawsOnlyWhatFitsAndKeepsItsTextWhole() {
+// A cell keeps the head of kCellCharacters characters of its text; the
+// bound never splits a character.
+void SuperlistboxExTest::cellDrawsOnlyWhatFitsAndKeepsItsHead() {
   QFETCH(int, column);
+  QFETCH(QString, first);
   QFETCH(QString, unit);
   QFETCH(int, repeats);
   QFETCH(bool, elided);
 
-  Text text;
+  const Text gbkFirst = exui::ToText(first);
   const Text gbkUnit = exui::ToText(unit);
-  text.reserve(gbkUnit.size() * static_cast<std::size_t>(repeats));
+  Text text = gbkFirst;
+  text.reserve(gbkFirst.size() + gbkUnit.size() * static_cast<std::size_t>(repeats));
   for (int i = 0; i < repeats; ++i) text += gbkUnit;
   const int row = exui_charuxiangmu_SuperlistboxEx(list_, exui::kAppend, false);
   exui_zhibiaoti_SuperlistboxEx(list_, row, column, text, false);
@@ -364,11 +374,15 @@ void SuperlistboxExTest::cellDrawsOnlyWhatFitsAndKeepsItsTextWhole() {
     QCOMPARE(drawn, unit + unit);
   } else {
     QCOMPARE(drawn.count(kEllipsis), 2);
-    QVERIFY(drawn.startsWith(unit));
+    QVERIFY(drawn.startsWith(first + unit));
     QVERIFY(drawn.size() <= 2 * list_->columnWidth(column));
     QVERIFY(!drawn.contains(QChar(0xFFFD)));
   }
-  QVERIFY(exui_qubiaoti_SuperlistboxEx(list_, row, column) == text);  // kept whole
+  const std::size_t keptUnits = std::min<std::size_t>(static_cast<std::size_t>(repeats),
+                                                      exui::kCellCharacters - static_cast<std::size_t>(first.size()));
+  Text kept = gbkFirst;
+  for (std::size_t i = 0; i < keptUnits; ++i) kept += gbkUnit;
+  QVERIFY(exui_qubiaoti_SuperlistboxEx(list_, row, column) == kept);
 }
 
 QTEST_MAIN(SuperlistboxExTest)

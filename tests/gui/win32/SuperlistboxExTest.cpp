@@ -4,6 +4,7 @@
 // Wine here; what Wine's list view answers is what is checked.
 #include "exui/FontValue.h"
 #include "exui/FrameWindow.h"
+#include "exui/ListCells.h"
 #include "exui/SuperlistboxEx.h"
 #include "platform/win32/CommonControls.h"
 #include "runtime/Text.h"
@@ -307,11 +308,11 @@ INSTANTIATE_TEST_SUITE_P(Texts, ShownTextTest,
                          });
 
 // A cell of 20 MB is handed on as a head of what can show, never split
-// inside a character, and kept whole.
-TEST_F(ListTest, HugeCellIsShownByItsHeadAndKeptWhole) {
+// inside a character, and the list keeps the head of kCellCharacters of it.
+TEST_F(ListTest, HugeCellIsShownAndKeptByItsHead) {
   const Text unit = Gbk("中");
-  Text text;
-  text.reserve(unit.size() * 10'000'000);
+  Text text = "i";
+  text.reserve(1 + unit.size() * 10'000'000);
   for (int i = 0; i < 10'000'000; ++i) text += unit;
   AppendRows(*list_, 1, true);
   exui_zhibiaoti_SuperlistboxEx(list_, 1, 5, text, true);
@@ -319,8 +320,10 @@ TEST_F(ListTest, HugeCellIsShownByItsHeadAndKeptWhole) {
 
   const std::wstring shown = viewText(1, 5);
   EXPECT_EQ(shown.size(), 259U);
-  EXPECT_EQ(shown.find_first_not_of(L'\u4E2D'), std::wstring::npos);
-  EXPECT_TRUE(exui_qubiaoti_SuperlistboxEx(list_, 1, 5) == text);
+  EXPECT_EQ(shown[0], L'i');
+  EXPECT_EQ(shown.find_first_not_of(L'\u4E2D', 1), std::wstring::npos);
+  // The bound falls between the two bytes of a character.
+  EXPECT_TRUE(exui_qubiaoti_SuperlistboxEx(list_, 1, 5) == text.substr(0, 1 + 2 * (exui::kCellCharacters - 1)));
 }
 
 }  // namespace
