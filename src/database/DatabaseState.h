@@ -31,6 +31,7 @@ struct DatabaseState {
   CipherFile dataFile;
   CipherFile memoFile;  // open only when some field is a byte set or memo
   std::int32_t memoBlockCount = 0;
+  std::int64_t memoBlocksWalked = 0;  // by this open's memo reads, against their budget
   Text fullPath;
   Text defaultName;
   Text alias;

@@ -79,7 +79,7 @@ int ReadLocked(DatabaseState& database, const FieldDescriptor& field, std::int64
   if (IsMemoType(field.type)) {
     if (!database.memoFile.IsOpen()) return result::kFieldReadFailed;
     const std::int32_t firstBlock = ReadInt32(reinterpret_cast<const std::uint8_t*>(bytes->data()));
-    return ReadMemoChain(database.memoFile, &database.memoBlockCount, firstBlock, bytes);
+    return ReadMemoChain(database, firstBlock, bytes);
   }
   return result::kOk;
 }
@@ -142,7 +142,9 @@ std::int32_t CurrentBlockCount(CipherFile& memoFile) {
 
 }  // namespace
 
-int ReadMemoChain(CipherFile& memoFile, std::int32_t* blockCount, std::int32_t firstBlock, Text* value) {
+int ReadMemoChain(DatabaseState& database, std::int32_t firstBlock, Text* value) {
+  CipherFile& memoFile = database.memoFile;
+  std::int32_t* blockCount = &database.memoBlockCount;
   value->clear();
   if (firstBlock == 0) return result::kOk;
   if (!memoFile.IsOpen()) return result::kMemoAccessFailed;
@@ -162,12 +164,15 @@ int ReadMemoChain(CipherFile& memoFile, std::int32_t* blockCount, std::int32_t f
     // A chain without repeats passes each of blocks 1 .. count - 1 at most
     // once; one more step means it has come back to a block.
     const std::int64_t longestChain = *blockCount > 0 ? *blockCount - 1 : 0;
-    // Guards against a damaged chain: no link past the file's blocks, no cycle.
-    if (block >= *blockCount || blocksRead >= longestChain || !passed.insert(block).second) {
+    // Guards against a damaged chain: no link past the file's blocks, no
+    // cycle, no more blocks than the open's budget.
+    if (block >= *blockCount || blocksRead >= longestChain || !passed.insert(block).second ||
+        database.memoBlocksWalked >= kMemoWalksPerOpen * *blockCount) {
       code = result::kMemoAccessFailed;
       break;
     }
     ++blocksRead;
+    ++database.memoBlocksWalked;
     const std::int64_t position = std::int64_t{block} * static_cast<std::int64_t>(kMemoBlockSize);
     {
       // Another reader may hold the block for the moment of its own read.
@@ -191,14 +196,17 @@ int ReadMemoChain(CipherFile& memoFile, std::int32_t* blockCount, std::int32_t f
       break;
     }
     const std::int32_t used = ReadInt32(bytes + kMemoUsedOffset);
-    // Guard: a used count outside the block's 500 data bytes is damage.
-    if (got < kMemoBlockSize || used < 0 || used > static_cast<std::int32_t>(kMemoDataSize) ||
+    const std::int32_t next = ReadInt32(bytes + kMemoNextOffset);
+    // Guard: a used count outside the block's 500 data bytes is damage, and
+    // so is a chain longer than its value needs: every block holds bytes,
+    // and every block but the last is full.
+    constexpr auto kFull = static_cast<std::int32_t>(kMemoDataSize);
+    if (got < kMemoBlockSize || used < 1 || used > kFull || (next != 0 && used < kFull) ||
         value->size() + static_cast<std::size_t>(used) > kLongestValue) {
       code = result::kMemoAccessFailed;
       break;
     }
     value->append(reinterpret_cast<const char*>(bytes + kMemoDataOffset), static_cast<std::size_t>(used));
-    const std::int32_t next = ReadInt32(bytes + kMemoNextOffset);
     // A block that links to itself would meet its own lock; longer cycles
     // run into the chain-length bound above.
     if (next == block) {

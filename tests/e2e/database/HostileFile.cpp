@@ -5,8 +5,21 @@
 //                                                 descriptors, all zero
 //   db_hostile_file wide-text <width> <path>      one record whose Name field
 //                                                 is that wide, holding "Wide"
-// Every file has the fields Num and Name, and the password given by
-// KARVENLO_PROBE_PASSWORD (else "plorkstimb").
+//   db_hostile_file wide-fields <records> <path>  records of 1 KiB whose six
+//                                                 catalogue fields are each
+//                                                 1 MiB wide from offset 0,
+//                                                 with no NUL in reach: that
+//                                                 many records read whole, the
+//                                                 1,023 after them run past
+//                                                 the end
+//   db_hostile_file shared-chain <blocks>:<used> <path>
+//                                                 200 records whose memo Name
+//                                                 links into one chain of that
+//                                                 many blocks, each holding
+//                                                 <used> bytes
+// Every file has the fields Num and Name (the last two: the six fields of a
+// catalogue), and the password given by KARVENLO_PROBE_PASSWORD (else
+// "plorkstimb").
 #include "database/CipherFile.h"
 #include "database/DatabaseFormat.h"
 #include "platform/WinFile.h"
@@ -93,20 +106,79 @@ bool WideText(std::int32_t width, const std::string& path) {
   return WriteAt(path, dataStart, head + Text(1, '\0'));
 }
 
+// The six fields of a catalogue side by side after the deletion mark, all
+// text of that width but Name, which may be a memo.
+dbwriter::DatabaseSpec CatalogueFields(std::int32_t width, dbformat::FieldType nameType) {
+  dbwriter::DatabaseSpec spec;
+  spec.password = Password();
+  for (const char* name : {"Num", "Type", "FormID", "EDID", "Name", "Flags"}) {
+    const bool memo = Text(name) == "Name" && nameType == dbformat::FieldType::Memo;
+    spec.fields.push_back({name, memo ? nameType : dbformat::FieldType::Text, memo ? 0 : width});
+  }
+  return spec;
+}
+
+bool WideFields(std::int32_t records, const std::string& path) {
+  constexpr std::int32_t kWidth = 1 << 20;
+  constexpr std::int32_t kRecordSize = 1024;
+  constexpr std::int32_t kRecordsPerWidth = kWidth / kRecordSize;
+  dbwriter::DatabaseSpec spec = CatalogueFields(kWidth, dbformat::FieldType::Text);
+  for (dbwriter::FieldSpec& field : spec.fields) field.offset = 0;
+  spec.recordSize = kRecordSize;
+  spec.recordCount = records + kRecordsPerWidth - 1;
+  dbwriter::Images images = dbwriter::BuildImages(spec);
+  images.data.append(static_cast<std::size_t>(*spec.recordCount) * kRecordSize, 'W');
+  return dbwriter::WriteImages(images, path, spec.password);
+}
+
+// chain: "<blocks>:<used>".
+bool SharedChain(const std::string& chain, const std::string& path) {
+  constexpr std::int32_t kRecords = 200;
+  constexpr std::int32_t kTextWidth = 16;
+  // Num, Type, FormID and EDID come before Name.
+  constexpr std::size_t kNameOffset = dbwriter::kRecordMarkSize + 4 * kTextWidth;
+  const std::size_t colon = chain.find(':');
+  if (colon == std::string::npos) return false;
+  const auto blocks = static_cast<std::int32_t>(std::stol(chain.substr(0, colon)));
+  const auto used = static_cast<std::size_t>(std::stol(chain.substr(colon + 1)));
+  dbwriter::DatabaseSpec spec = CatalogueFields(kTextWidth, dbformat::FieldType::Memo);
+  for (std::int32_t n = 0; n < kRecords; ++n) spec.records.push_back({{std::to_string(n), "SPEL", "0001", "Edid"}});
+  dbwriter::Images images = dbwriter::BuildImages(spec);
+  const auto dataStart = static_cast<std::size_t>(dbwriter::DataStart(spec));
+  const auto recordSize = static_cast<std::size_t>(dbwriter::RecordSizeOf(spec));
+  for (std::size_t n = 0; n < kRecords; ++n)
+    dbwriter::PutInt32(images.data, dataStart + n * recordSize + kNameOffset, 1);
+  for (std::int32_t block = 1; block <= blocks; ++block) {
+    Text bytes(dbformat::kMemoBlockSize, '\0');
+    dbwriter::PutInt32(bytes, dbformat::kMemoPreviousOffset, block - 1);
+    dbwriter::PutInt32(bytes, dbformat::kMemoNextOffset, block < blocks ? block + 1 : 0);
+    dbwriter::PutInt32(bytes, dbformat::kMemoUsedOffset, static_cast<std::int32_t>(used));
+    bytes.replace(dbformat::kMemoDataOffset, used, used, 'M');
+    images.memo += bytes;
+  }
+  dbwriter::PutInt32(images.memo, dbformat::kMemoBlockCountOffset, blocks + 1);
+  return dbwriter::WriteImages(images, path, spec.password);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 4) {
-    std::fprintf(stderr, "usage: db_hostile_file far-apart|field-count|wide-text <number> <path>\n");
+    std::fprintf(stderr,
+                 "usage: db_hostile_file far-apart|field-count|wide-text|wide-fields <number> <path>\n"
+                 "       db_hostile_file shared-chain <blocks>:<used> <path>\n");
     return 2;
   }
   const std::string shape = argv[1];
-  const auto number = static_cast<std::int32_t>(std::stol(argv[2]));
+  const std::string argument = argv[2];
   const std::string path = argv[3];
+  const auto number = [&argument] { return static_cast<std::int32_t>(std::stol(argument)); };
   bool written = false;
-  if (shape == "far-apart") written = FarApart(number, path);
-  if (shape == "field-count") written = FieldCount(number, path);
-  if (shape == "wide-text") written = WideText(number, path);
+  if (shape == "far-apart") written = FarApart(number(), path);
+  if (shape == "field-count") written = FieldCount(number(), path);
+  if (shape == "wide-text") written = WideText(number(), path);
+  if (shape == "wide-fields") written = WideFields(number(), path);
+  if (shape == "shared-chain") written = SharedChain(argument, path);
   if (!written) std::fprintf(stderr, "db_hostile_file: cannot write %s\n", path.c_str());
   return written ? 0 : 1;
 }

@@ -39,13 +39,14 @@ struct ProbeLoad {
   long count = -1;
   long read = -1;
   long failed = -1;
+  long long memoBlocks = -1;
   long peakKiB = -1;
 };
 
 inline ProbeLoad ParseProbeLoad(const std::string& line) {
   ProbeLoad load;
-  std::sscanf(line.c_str(), "open=%d count=%ld read=%ld failed=%ld peakKiB=%ld", &load.open, &load.count, &load.read,
-              &load.failed, &load.peakKiB);
+  std::sscanf(line.c_str(), "open=%d count=%ld read=%ld failed=%ld memoBlocks=%lld peakKiB=%ld", &load.open,
+              &load.count, &load.read, &load.failed, &load.memoBlocks, &load.peakKiB);
   return load;
 }
 

@@ -2,8 +2,10 @@
 // (open, count, every named field of every record, skip, close):
 //   db_read_probe <path> <password> <field>...
 // Prints one line: the open's code, the count, the values read non-empty,
-// the reads that failed, and the process's peak resident memory in KiB.
+// the reads that failed, the memo blocks walked, and the process's peak
+// resident memory in KiB.
 #include "database/Database.h"
+#include "database/DatabaseState.h"
 #include "platform/WinProcessMemory.h"
 
 #include <cstdio>
@@ -30,6 +32,7 @@ int main(int argc, char** argv) {
   const bool opened = OpenDatabase(argv[1], "PROBE", false, 1, argv[2]);
   const int openCode = DatabaseLastError();
   long count = 0, read = 0, failed = 0;
+  long long memoBlocks = 0;
   if (opened) {
     count = CountRecords();
     for (long record = 0; record < count; ++record) {
@@ -40,8 +43,10 @@ int main(int argc, char** argv) {
       }
       SkipRecords();
     }
+    memoBlocks = CurrentDatabase()->memoBlocksWalked;
     CloseDatabase("PROBE");
   }
-  std::printf("open=%d count=%ld read=%ld failed=%ld peakKiB=%ld\n", openCode, count, read, failed, PeakResidentKiB());
+  std::printf("open=%d count=%ld read=%ld failed=%ld memoBlocks=%lld peakKiB=%ld\n", openCode, count, read, failed,
+              memoBlocks, PeakResidentKiB());
   return 0;
 }

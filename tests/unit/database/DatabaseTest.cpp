@@ -1,6 +1,7 @@
 // Counting, skipping, reading every field type, memo chains (whole and
 // damaged), closing, and the fatal stops.
 #include "DatabaseFixture.h"
+#include "database/DatabaseState.h"
 #include "database/ResultCodes.h"
 #include "platform/WinFile.h"
 #include "tests/support/ExitStatus.h"
@@ -204,7 +205,7 @@ struct ChainCase {
 };
 
 TEST_F(ReadTest, DamagedMemoChainsEndSafely) {
-  // One value over three blocks (1, 2, 3); each case damages one of them.
+  // One value over three full blocks (1, 2, 3); each case damages one of them.
   const ChainCase cases[] = {
       {"used count 501", 2, dbformat::kMemoUsedOffset, 501},
       {"negative used count", 2, dbformat::kMemoUsedOffset, -1},
@@ -212,12 +213,16 @@ TEST_F(ReadTest, DamagedMemoChainsEndSafely) {
       {"link far beyond", 1, dbformat::kMemoNextOffset, 0x7FFFFFFF},
       {"cycle", 3, dbformat::kMemoNextOffset, 1},
       {"link to itself", 2, dbformat::kMemoNextOffset, 2},
+      // Longer than the value needs.
+      {"a block of 499 before the last", 1, dbformat::kMemoUsedOffset, 499},
+      {"a block of 0 bytes", 2, dbformat::kMemoUsedOffset, 0},
+      {"a last block of 0 bytes", 3, dbformat::kMemoUsedOffset, 0},
   };
   for (const ChainCase& c : cases) {
     DatabaseSpec spec;
     spec.password = kPassword;
     spec.fields = {{"Memo", FieldType::Memo}, {"Id", FieldType::Integer}};
-    spec.records.push_back({{std::string(1200, 'm'), dbwriter::Int32Bytes(7)}});
+    spec.records.push_back({{std::string(1500, 'm'), dbwriter::Int32Bytes(7)}});
     dbwriter::Images images = dbwriter::BuildImages(spec);
     dbwriter::PutInt32(images.memo, c.block * dbformat::kMemoBlockSize + c.offset, c.value);
     ASSERT_TRUE(dbwriter::WriteImages(images, PathOf("chain.esm"), kPassword));
@@ -230,13 +235,64 @@ TEST_F(ReadTest, DamagedMemoChainsEndSafely) {
   }
 }
 
+// A sound memo file, every block in one value: each value reads whole, the
+// last block of each partly used.
+TEST_F(ReadTest, EveryValueOfASoundMemoFileReadsWhole) {
+  DatabaseSpec spec;
+  spec.password = kPassword;
+  spec.fields = {{"Memo", FieldType::Memo}};
+  const std::size_t lengths[] = {1, 499, 500, 501, 1000, 4321};
+  const auto valueOf = [](std::size_t length) { return std::string(length, static_cast<char>('a' + length % 26)); };
+  for (const std::size_t length : lengths) spec.records.push_back({{valueOf(length)}});
+  ASSERT_TRUE(dbwriter::WriteDatabase(spec, PathOf("sound.esm")));
+  ASSERT_TRUE(OpenDatabase(PathOf("sound.esm"), "", false, 1, kPassword));
+  for (const std::size_t length : lengths) {
+    EXPECT_EQ(ReadField("Memo").AsText(), valueOf(length));
+    EXPECT_EQ(DatabaseLastError(), result::kOk) << length;
+    SkipRecords();
+  }
+}
+
+// Records that all link into one long chain (damage: a block belongs to one
+// value): a load walks a small multiple of the file's blocks, not the
+// chain once per record; the values past that read empty.
+TEST_F(ReadTest, RecordsSharingOneChainWalkABoundedNumberOfBlocks) {
+  constexpr int kRecords = 50;
+  constexpr std::int32_t kChainBlocks = 40;
+  DatabaseSpec spec;
+  spec.password = kPassword;
+  spec.fields = {{"Memo", FieldType::Memo}};
+  const std::string value(kChainBlocks * dbformat::kMemoDataSize, 'v');
+  spec.records.push_back({{value}});  // blocks 1 .. 40
+  for (int n = 1; n < kRecords; ++n) spec.records.push_back({{"x"}});
+  dbwriter::Images images = dbwriter::BuildImages(spec);
+  const std::int64_t dataStart = dbwriter::DataStart(spec);
+  const std::int32_t recordSize = dbwriter::RecordSizeOf(spec);
+  for (int n = 1; n < kRecords; ++n) {
+    dbwriter::PutInt32(images.data, static_cast<std::size_t>(dataStart + n * recordSize + dbwriter::kRecordMarkSize),
+                       1);
+  }
+  ASSERT_TRUE(dbwriter::WriteImages(images, PathOf("shared.esm"), kPassword));
+  ASSERT_TRUE(OpenDatabase(PathOf("shared.esm"), "", false, 1, kPassword));
+  const std::int32_t fileBlocks = 1 + kChainBlocks + kRecords - 1;
+
+  EXPECT_EQ(ReadField("Memo").AsText(), value);
+  for (int n = 1; n < kRecords; ++n) {
+    SkipRecords();
+    ReadField("Memo");
+  }
+  EXPECT_EQ(ReadField("Memo").AsText(), "");
+  EXPECT_EQ(DatabaseLastError(), result::kMemoAccessFailed);
+  EXPECT_LE(CurrentDatabase()->memoBlocksWalked, 4 * fileBlocks);
+}
+
 // A sparse memo file that claims 2^31 blocks: a cycle between its first
 // blocks ends at the first repeat rather than gathering a terabyte.
 TEST_F(ReadTest, ACycleInAMemoFileOfFarMoreBlocksEndsAtItsFirstRepeat) {
   DatabaseSpec spec;
   spec.password = kPassword;
   spec.fields = {{"Memo", FieldType::Memo}};
-  spec.records.push_back({{std::string(1200, 'm')}});  // blocks 1, 2, 3
+  spec.records.push_back({{std::string(1500, 'm')}});  // blocks 1, 2, 3, full
   dbwriter::Images images = dbwriter::BuildImages(spec);
   constexpr std::int32_t kClaimedBlocks = 0x7FFFFFFF;
   dbwriter::PutInt32(images.memo, dbformat::kMemoBlockCountOffset, kClaimedBlocks);
