@@ -14,6 +14,13 @@ bool CipherFile::Open(const Text& path, win::DWORD access, win::DWORD shareFlags
   Close();
   handle_ = win::CreateFileA(path.c_str(), access, shareFlags, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   position_ = 0;
+  // Only a file on a disk: a pipe answers a read by waiting for its writer,
+  // a device with bytes without end. (This open takes no folder: that needs
+  // FILE_FLAG_BACKUP_SEMANTICS.)
+  if (IsOpen() && win::GetFileType(handle_) != FILE_TYPE_DISK) {
+    Close();
+    win::SetLastError(ERROR_ACCESS_DENIED);
+  }
   return IsOpen();
 }
 

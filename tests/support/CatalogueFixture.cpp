@@ -18,6 +18,7 @@ void WriteCatalogue(const std::filesystem::path& folder, const std::string& code
   // The shapes a sound catalogue never has, for the loader's failures.
   if (options.flagsAsInteger) spec.fields[kFlags] = {kCatalogueFields[kFlags].name, dbformat::FieldType::Integer};
   if (options.withoutFlags) spec.fields.pop_back();
+  if (options.nameAsMemo) spec.fields[kName] = {kCatalogueFields[kName].name, dbformat::FieldType::Memo};
   for (size_t row = 0; row < spec.records.size(); ++row) {
     dbwriter::Record& record = spec.records[row];
     if (options.flagsAsInteger) record.values[kFlags] = dbwriter::Int32Bytes(7);

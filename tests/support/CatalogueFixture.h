@@ -18,6 +18,7 @@ using CatalogueRow = std::array<std::string, kCatalogueFieldCount>;
 struct CatalogueFixtureOptions {
   bool flagsAsInteger = false;   // the Flags field stored as an integer field
   bool withoutFlags = false;     // the file lacks the Flags field
+  bool nameAsMemo = false;       // the Name field kept in the memo file
   std::vector<int> deletedRows;  // 0-based rows carrying the deletion mark
 };
 

@@ -1,6 +1,7 @@
 // Writes the catalogues that the end-to-end tests of the program use into
 // the folder given, as <folder>/<CODE>.esm. With "fatal" as the second
-// argument, the spells catalogue stores Flags as an integer field.
+// argument, the spells catalogue stores Flags as an integer field; with
+// "memo", its Name in the memo file.
 #include "tests/support/CatalogueFixture.h"
 
 #include <cstdio>
@@ -9,7 +10,7 @@
 
 int main(int argc, char* argv[]) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: %s <folder> [fatal|nospells]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s <folder> [fatal|memo|nospells]\n", argv[0]);
     return 2;
   }
   const std::filesystem::path folder = argv[1];
@@ -18,6 +19,7 @@ int main(int argc, char* argv[]) {
     if (variant != "nospells") {
       CatalogueFixtureOptions spells;
       spells.flagsAsInteger = variant == "fatal";
+      spells.nameAsMemo = variant == "memo";
       WriteCatalogue(folder, "SPEL", {{"1", "SPEL", "0001A2B3", "AbPowerArmorBase", "動力裝甲基礎能力", ""}}, spells);
     }
     WriteCatalogue(folder, "WEAP",

@@ -40,6 +40,21 @@ EARLIER_COMMAND = b"player.removeitem 000F0001 1"
 SYSTEM_COMMAND_FILE = "/usr/lib/JX"
 
 
+# Runs a program as another user than the files' owner.
+AS_NOBODY = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]
+
+# What may stand in place of a catalogue file and is not a file: what it
+# is, the variant of catalogues written, the file it replaces in Data/, and
+# how it is made at a path.
+SPECIAL_FILES = [
+    ("a FIFO", "", "SPEL.esm", os.mkfifo),
+    ("a folder", "", "SPEL.esm", os.mkdir),
+    ("a link to /dev/zero", "", "SPEL.esm", lambda path: os.symlink("/dev/zero", path)),
+    ("a link to itself", "", "SPEL.esm", lambda path: os.symlink(os.path.basename(path), path)),
+    ("a FIFO as the memo file", "memo", "SPEL.EDT", os.mkfifo),
+]
+
+
 def row_centre(row):
     return (21 + 150, LIST_TOP + ROW_HEIGHT * (row - 1) + ROW_HEIGHT // 2)
 
@@ -92,13 +107,19 @@ def glyph_columns(line):
 class Program:
     """One run of karvenlo from its own run directory."""
 
-    def __init__(self, root, catalogue_variant="", run_as=()):
+    def __init__(self, root, catalogue_variant="", run_as=(), special=None):
+        """special: (file name in Data/, how to make what replaces it)."""
         # A folder name whose UTF-8 bytes would hide the separator after it
         # from a GBK-aware cut, were it not taken as GBK.
         self.run_dir = os.path.join(root, "工具箱")
         os.makedirs(self.run_dir)
         shutil.copy(KARVENLO, self.run_dir)
-        self.write_catalogues(os.path.join(self.run_dir, "Data"), catalogue_variant)
+        data = os.path.join(self.run_dir, "Data")
+        self.write_catalogues(data, catalogue_variant)
+        if special:
+            name, make = special
+            os.remove(os.path.join(data, name))
+            make(os.path.join(data, name))
         self.run_as = list(run_as)
         self.process = self.launch(os.path.join(self.run_dir, os.path.basename(KARVENLO)), root)
         self.window = None
@@ -424,6 +445,31 @@ class RoadTest(unittest.TestCase):
         self.assertIsNone(find_window("Karvenlo"), "the main window waits for the message")
         close_box(box)
         self.assertTrue(program.wait_shown(rows=0))
+
+    def test_a_special_file_in_place_of_a_catalogue_is_reported_at_once(self):
+        """Whatever stands in place of the spells catalogue or its memo file
+        and is not a file gives the missing-file box at once, also to a user
+        who may not write it (a FIFO kept an open for reading waiting for a
+        writer for ever)."""
+        another_user = subprocess.run(AS_NOBODY + ["true"], capture_output=True).returncode == 0
+        for what, variant, name, make in SPECIAL_FILES:
+            for as_nobody in (False, True):
+                with self.subTest(what, as_nobody=as_nobody):
+                    if as_nobody and not another_user:
+                        self.skipTest("no other user to run the program as")
+                    # Open to the program whoever it runs as.
+                    root = tempfile.mkdtemp(prefix="karvenlo-special-")
+                    self.addCleanup(shutil.rmtree, root, True)
+                    os.chmod(root, 0o755)
+                    program = Program(root, variant, AS_NOBODY if as_nobody else (), (name, make))
+                    try:
+                        box = wait_for(message_box, timeout=10)
+                        self.assertTrue(box, "no message box")
+                        self.assertIsNone(find_window("Karvenlo"), "the main window waits for the message")
+                        close_box(box)
+                        self.assertTrue(program.wait_shown(rows=0))
+                    finally:
+                        program.stop()
 
     def test_a_field_that_is_not_text_ends_the_program(self):
         program = self.start("fatal")

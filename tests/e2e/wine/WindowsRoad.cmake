@@ -53,4 +53,7 @@ if(TARGET karvenlo)
   karvenlo_add_e2e_test(windows_road COMMAND ${Python3_EXECUTABLE} ${windows_road_test} ProgramRoadTest
     ENVIRONMENT "${windows_environment};KARVENLO=$<TARGET_FILE:karvenlo>")
   set_tests_properties(windows_road PROPERTIES FIXTURES_REQUIRED windows_prefix)
+  karvenlo_add_e2e_test(windows_special_files COMMAND ${Python3_EXECUTABLE} ${windows_road_test} SpecialFileRoadTest
+    ENVIRONMENT "${windows_environment};KARVENLO=$<TARGET_FILE:karvenlo>")
+  set_tests_properties(windows_special_files PROPERTIES FIXTURES_REQUIRED windows_prefix)
 endif()

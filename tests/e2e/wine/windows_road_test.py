@@ -8,6 +8,8 @@ ConsoleBridgeTest: the real console bridge on the real Win32 calls
 from a folder named "游戏 机", under the Chinese locale (code page 936).
 ProgramRoadTest: karvenlo.exe itself, clicked with xdotool in each way the
 Wine road test starts the game; skipped (exit 77) while the build makes none.
+SpecialFileRoadTest: karvenlo.exe with what is not a file in place of a
+catalogue.
 
 What only Wine shows: key events reach the game through wineserver's queue,
 not a real keyboard driver; activation has no foreground lock to pass (an
@@ -166,6 +168,26 @@ class WindowsProgram(road_test.Program):
         return subprocess.Popen([WINE, executable], cwd=working_folder, env=wine_environment())
 
 
+class SpecialFileRoadTest(unittest.TestCase):
+    """karvenlo.exe with something that is not a file in place of the spells
+    catalogue or its memo file: the missing-file box at once."""
+
+    def test_a_special_file_in_place_of_a_catalogue_is_reported_at_once(self):
+        for what, variant, name, make in road_test.SPECIAL_FILES:
+            with self.subTest(what):
+                root = tempfile.mkdtemp(prefix="karvenlo-special-")
+                self.addCleanup(shutil.rmtree, root, True)
+                program = WindowsProgram(root, variant, special=(name, make))
+                try:
+                    box = wait_for(road_test.message_box, timeout=30)
+                    self.assertTrue(box, "no message box")
+                    self.assertIsNone(road_test.find_window("Karvenlo"), "the main window waits for the message")
+                    road_test.close_box(box)
+                    self.assertTrue(program.wait_shown(rows=0))
+                finally:
+                    program.stop()
+
+
 class ProgramRoadTest(wine_road_test.WineRoadTest):
     """The Wine road test's four starts of the game, with karvenlo.exe."""
 
@@ -190,7 +212,7 @@ if __name__ == "__main__":
     if not os.environ.get("DISPLAY"):
         print("no X display: skipped")
         sys.exit(77)
-    if "ProgramRoadTest" in sys.argv and not os.path.isfile(road_test.KARVENLO):
+    if {"ProgramRoadTest", "SpecialFileRoadTest"} & set(sys.argv) and not os.path.isfile(road_test.KARVENLO):
         print("karvenlo.exe is not built yet: skipped")
         sys.exit(77)
     unittest.main(verbosity=2)

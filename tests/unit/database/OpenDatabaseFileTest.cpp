@@ -5,6 +5,7 @@
 #include "database/ResultCodes.h"
 #include "platform/PathSeparator.h"
 #include "platform/WinFile.h"
+#include "tests/support/SpecialFile.h"
 
 #include <gtest/gtest.h>
 
@@ -253,6 +254,62 @@ TEST_F(OpenTest, ChecksDescriptorsAfterTheRepair) {
               dbwriter::DataStart(spec) + 2 * dbwriter::RecordSizeOf(spec))
         << what;
     EXPECT_TRUE(NothingHolds(path)) << what;
+  }
+}
+
+// The opens of a database: as the program opens its catalogues, for
+// reading only (where writing is refused the program's open comes to it
+// too), and without the whole-file lock (share modes 1 and 3), which is
+// then no guard against a read that waits.
+struct OpenWay {
+  const char* what;
+  bool readOnly;
+  int sharing;
+};
+constexpr OpenWay kOpenWays[] = {{"reading and writing", false, 1},
+                                 {"reading only", true, 1},
+                                 {"reading only, unlocked", true, 2},
+                                 {"reading and writing, unlocked", false, 4}};
+
+// What is not a file on a disk, in the place of a database, is refused at
+// once by every open: a FIFO whose writer never came kept an open for
+// reading waiting for ever.
+TEST_F(OpenTest, RefusesASpecialFileAtOnceByEveryOpen) {
+  for (const SpecialKindCase& special : SpecialKinds()) {
+    for (const OpenWay& way : kOpenWays) {
+      SpecialFile file(special.kind, PathOf("special.esm"));
+      ASSERT_TRUE(file.made()) << special.name;
+      const auto [code, waited] = WithPatience(file, [&] {
+        OpenDatabase(file.path(), "", way.readOnly, way.sharing, kPassword);
+        return DatabaseLastError();
+      });
+      EXPECT_NE(code, result::kOk) << special.name << ", " << way.what;
+      EXPECT_FALSE(waited) << special.name << ", " << way.what;
+      CloseAllDatabases();
+    }
+  }
+}
+
+TEST_F(OpenTest, RefusesASpecialFileInThePlaceOfTheMemoFileAtOnce) {
+  DatabaseSpec spec = CatalogueLikeSpec(kPassword, 1);
+  spec.fields.push_back({"Notes", FieldType::Memo});
+  const Text path = PathOf("memo.esm");
+  const Text memoPath = PathOf("memo.EDT");
+  ASSERT_TRUE(dbwriter::WriteDatabase(spec, path));
+  std::filesystem::remove(memoPath);
+  for (const SpecialKindCase& special : SpecialKinds()) {
+    for (const OpenWay& way : kOpenWays) {
+      SpecialFile file(special.kind, memoPath);
+      if (file.path() != memoPath) continue;  // a Windows pipe stands apart
+      ASSERT_TRUE(file.made()) << special.name;
+      const auto [code, waited] = WithPatience(file, [&] {
+        OpenDatabase(path, "", way.readOnly, way.sharing, kPassword);
+        return DatabaseLastError();
+      });
+      EXPECT_EQ(code, result::kMemoFileUnreadable) << special.name << ", " << way.what;
+      EXPECT_FALSE(waited) << special.name << ", " << way.what;
+      CloseAllDatabases();
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 #include "DatabaseFixture.h"
 #include "platform/PathSeparator.h"
 #include "platform/WinFile.h"
+#include "tests/support/SpecialFile.h"
 #include "tests/support/Wine.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,36 @@ TEST_F(WinFileTest, OpeningExistingFilesReportsWindowsErrors) {
   }
 }
 
+#ifndef _WIN32
+// No open waits for what is not a regular file, for reading as for writing:
+// a FIFO opens at once and shows as a pipe, as a named pipe does on Windows,
+// a device shows as one, and a folder, a socket or a link to itself is
+// refused.
+TEST_F(WinFileTest, OpensOfWhatIsNotARegularFileNeverWait) {
+  const auto typeOf = [](SpecialKind kind) {
+    switch (kind) {
+      case SpecialKind::Pipe:
+      case SpecialKind::PipeWithWriter: return FILE_TYPE_PIPE;
+      case SpecialKind::Device: return FILE_TYPE_CHAR;
+      default: return FILE_TYPE_UNKNOWN;  // refused
+    }
+  };
+  for (const SpecialKindCase& special : SpecialKinds()) {
+    for (const win::DWORD access : {GENERIC_READ, kReadWrite}) {
+      SpecialFile file(special.kind, PathOf("special"));
+      ASSERT_TRUE(file.made()) << special.name;
+      const auto [handle, waited] = WithPatience(file, [&] { return Open(file.path(), access); });
+      EXPECT_FALSE(waited) << special.name << " " << access;
+      const win::DWORD type = typeOf(special.kind);
+      EXPECT_EQ(handle != INVALID_HANDLE_VALUE, type != FILE_TYPE_UNKNOWN) << special.name << " " << access;
+      if (handle == INVALID_HANDLE_VALUE) continue;
+      EXPECT_EQ(win::GetFileType(handle), type) << special.name << " " << access;
+      win::CloseHandle(handle);
+    }
+  }
+}
+#endif
+
 TEST_F(WinFileTest, CreateAlwaysCreatesOrTruncates) {
   const Text path = PathOf("made");
   win::HANDLE file = Open(path, GENERIC_WRITE, CREATE_ALWAYS);
@@ -57,6 +88,7 @@ TEST_F(WinFileTest, ReadsWritesSeeksAndCutsAtTheFilePointer) {
   WriteBytes(path, "0123456789");
   win::HANDLE file = Open(path, kReadWrite);
   ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  EXPECT_EQ(win::GetFileType(file), FILE_TYPE_DISK);
 
   char bytes[16] = {};
   win::DWORD got = 0;
