@@ -9,12 +9,18 @@
 // draws cut, with its ellipsis. A catalogue's values of megabytes then cost
 // the list a few kilobytes each; whoever needs a value whole (the search)
 // has it before it reaches the list.
+//
+// A row's cells are packed into one text, each cell its byte length (seven
+// bits a byte, lowest first) and its bytes: a row of short cells fits in
+// the text itself, so a catalogue of millions of one-byte records costs the
+// list tens of bytes a row, not a block per cell.
 #pragma once
 
 #include "runtime/Text.h"
 
 #include <cstddef>
-#include <vector>
+#include <deque>
+#include <string_view>
 
 namespace exui {
 
@@ -37,14 +43,16 @@ class ListCells {
   void insertRow(int index);
   // False, and nothing kept, for a cell that does not exist. Keeps the
   // text's head of kCellCharacters.
-  bool set(int row, int column, const Text& text);
-  // The stored text itself, for drawing a cell without copying it.
-  const Text& cell(int row, int column) const;
+  bool set(int row, int column, std::string_view text);
+  // The stored text itself, for drawing a cell without copying it; valid
+  // until the row changes.
+  std::string_view cell(int row, int column) const;
   void removeAllRows() { rows_.clear(); }
 
  private:
   int columnCount_ = 0;
-  std::vector<std::vector<Text>> rows_;
+  // A deque grows without moving the rows it holds.
+  std::deque<Text> rows_;
 };
 
 }  // namespace exui

@@ -53,9 +53,9 @@ void SuperlistboxModel::setCell(int row, int column, const Text& text, bool show
   if (show && row < shownRows_) emit dataChanged(index(row, column), index(row, column), {Qt::DisplayRole});
 }
 
-Text SuperlistboxModel::cell(int row, int column) const { return storedCell(row, column); }
+Text SuperlistboxModel::cell(int row, int column) const { return Text(storedCell(row, column)); }
 
-const Text& SuperlistboxModel::storedCell(int row, int column) const { return cells_.cell(row, column); }
+std::string_view SuperlistboxModel::storedCell(int row, int column) const { return cells_.cell(row, column); }
 
 void SuperlistboxModel::removeAllRows() {
   beginResetModel();

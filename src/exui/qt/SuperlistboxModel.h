@@ -41,7 +41,7 @@ class SuperlistboxModel : public QAbstractTableModel {
   void setCell(int row, int column, const Text& text, bool show);
   Text cell(int row, int column) const;
   // The stored text itself, for drawing a cell without copying it.
-  const Text& storedCell(int row, int column) const;
+  std::string_view storedCell(int row, int column) const;
   void removeAllRows();
 
  private:

@@ -106,7 +106,7 @@ void SuperlistboxEx::setCellText(int row, int column, const Text& text, bool rep
   if (cells_.set(row - 1, column - 1, text) && repaint) repaintRow(row - 1);
 }
 
-Text SuperlistboxEx::cellText(int row, int column) const { return cells_.cell(row - 1, column - 1); }
+Text SuperlistboxEx::cellText(int row, int column) const { return Text(cells_.cell(row - 1, column - 1)); }
 
 void SuperlistboxEx::removeAllRows() {
   cells_.removeAllRows();
