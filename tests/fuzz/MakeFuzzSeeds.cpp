@@ -14,6 +14,7 @@
 #include <functional>
 #include <iostream>
 #include <limits>
+#include <vector>
 
 using namespace dbformat;
 using dbwriter::DatabaseSpec;
@@ -52,6 +53,14 @@ DatabaseSpec EveryTypeSpec(const std::string& password = "") {
   return spec;
 }
 constexpr std::size_t kEveryTypeMemoField = 11;
+
+// One memo field, a record per value.
+DatabaseSpec MemoSpec(const std::vector<std::string>& values) {
+  DatabaseSpec spec;
+  spec.fields = {{"M", FieldType::Memo}};
+  for (const std::string& value : values) spec.records.push_back({{value}});
+  return spec;
+}
 
 // The four records of TextSpec spread over the largest sparse file.
 constexpr std::int32_t kFarApart = ((1 << kLargestSparseShift) - 1024) / 4;
@@ -120,6 +129,31 @@ int main(int argc, char** argv) {
          dbwriter::PutInt32(seed.images.data, FirstRecordFieldOffset(seed.images.data, kEveryTypeMemoField), 1000);
          return seed;
        }},
+      // A chain longer than its value needs, and records that share one
+      // chain (each block belongs to one value).
+      {"memo-short-block-before-the-last",
+       [] {
+         Seed seed = Plain(MemoSpec({std::string(600, 'm')}));
+         dbwriter::PutInt32(seed.images.memo, kMemoBlockSize + kMemoUsedOffset, kMemoDataSize - 1);
+         return seed;
+       }},
+      {"memo-empty-block",
+       [] {
+         Seed seed = Plain(MemoSpec({"m"}));
+         dbwriter::PutInt32(seed.images.memo, kMemoBlockSize + kMemoUsedOffset, 0);
+         return seed;
+       }},
+      {"memo-chain-shared-by-every-record",
+       [] {
+         const DatabaseSpec spec = MemoSpec({std::string(1000, 'm'), "", "", "", ""});
+         Seed seed = Plain(spec);
+         for (std::size_t record = 1; record < spec.records.size(); ++record) {
+           dbwriter::PutInt32(seed.images.data, FirstRecordFieldOffset(seed.images.data, 0) +
+                                                    record * static_cast<std::size_t>(dbwriter::RecordSizeOf(spec)),
+                              1);
+         }
+         return seed;
+       }},
       {"memo-count-past-end",
        [] {
          Seed seed = Plain(EveryTypeSpec());
@@ -156,6 +190,15 @@ int main(int argc, char** argv) {
          return Patched(
              TextSpec(), [](std::string& data) { dbwriter::PutInt32(data, kFieldCountOffset, kFields); },
              kLargestSparseShift);
+       }},
+      // Values that run on into the records after their own.
+      {"text-wider-than-its-record",
+       [] {
+         DatabaseSpec spec;
+         spec.fields = {{"N", FieldType::Text, 8, 0}};
+         spec.recordSize = 4;
+         spec.records = {{{"abcd"}}, {{"efgh"}}, {{"ijkl"}}};
+         return Plain(spec);
        }},
       {"text-2gb-wide", [] { return Patched(TextSpec(), [](std::string& data) { SetWidth(data, 2, 2000000000); }); }},
       {"text-2gb-wide-sparse",

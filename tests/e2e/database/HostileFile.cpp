@@ -12,6 +12,10 @@
 //                                                 many records read whole, the
 //                                                 1,023 after them run past
 //                                                 the end
+//   db_hostile_file narrow-records <records> <path>
+//                                                 that many records of 1 byte,
+//                                                 "x", its six catalogue
+//                                                 fields all that byte
 //   db_hostile_file shared-chain <blocks>:<used> <path>
 //                                                 200 records whose memo Name
 //                                                 links into one chain of that
@@ -131,6 +135,16 @@ bool WideFields(std::int32_t records, const std::string& path) {
   return dbwriter::WriteImages(images, path, spec.password);
 }
 
+bool NarrowRecords(std::int32_t records, const std::string& path) {
+  dbwriter::DatabaseSpec spec = CatalogueFields(1, dbformat::FieldType::Text);
+  for (dbwriter::FieldSpec& field : spec.fields) field.offset = 0;
+  spec.recordSize = 1;
+  spec.recordCount = records;
+  dbwriter::Images images = dbwriter::BuildImages(spec);
+  images.data.append(static_cast<std::size_t>(records), 'x');
+  return dbwriter::WriteImages(images, path, spec.password);
+}
+
 // chain: "<blocks>:<used>".
 bool SharedChain(const std::string& chain, const std::string& path) {
   constexpr std::int32_t kRecords = 200;
@@ -165,7 +179,7 @@ bool SharedChain(const std::string& chain, const std::string& path) {
 int main(int argc, char** argv) {
   if (argc != 4) {
     std::fprintf(stderr,
-                 "usage: db_hostile_file far-apart|field-count|wide-text|wide-fields <number> <path>\n"
+                 "usage: db_hostile_file far-apart|field-count|wide-text|wide-fields|narrow-records <number> <path>\n"
                  "       db_hostile_file shared-chain <blocks>:<used> <path>\n");
     return 2;
   }
@@ -178,6 +192,7 @@ int main(int argc, char** argv) {
   if (shape == "field-count") written = FieldCount(number(), path);
   if (shape == "wide-text") written = WideText(number(), path);
   if (shape == "wide-fields") written = WideFields(number(), path);
+  if (shape == "narrow-records") written = NarrowRecords(number(), path);
   if (shape == "shared-chain") written = SharedChain(argument, path);
   if (!written) std::fprintf(stderr, "db_hostile_file: cannot write %s\n", path.c_str());
   return written ? 0 : 1;

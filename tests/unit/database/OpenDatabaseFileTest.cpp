@@ -271,44 +271,41 @@ constexpr OpenWay kOpenWays[] = {{"reading and writing", false, 1},
                                  {"reading only, unlocked", true, 2},
                                  {"reading and writing, unlocked", false, 4}};
 
-// What is not a file on a disk, in the place of a database, is refused at
-// once by every open: a FIFO whose writer never came kept an open for
-// reading waiting for ever.
+// What is not a file on a disk, in the place of a database or of its memo
+// file, is refused at once by every open: a FIFO whose writer never came
+// kept an open for reading waiting for ever.
 TEST_F(OpenTest, RefusesASpecialFileAtOnceByEveryOpen) {
-  for (const SpecialKindCase& special : SpecialKinds()) {
-    for (const OpenWay& way : kOpenWays) {
-      SpecialFile file(special.kind, PathOf("special.esm"));
-      ASSERT_TRUE(file.made()) << special.name;
-      const auto [code, waited] = WithPatience(file, [&] {
-        OpenDatabase(file.path(), "", way.readOnly, way.sharing, kPassword);
-        return DatabaseLastError();
-      });
-      EXPECT_NE(code, result::kOk) << special.name << ", " << way.what;
-      EXPECT_FALSE(waited) << special.name << ", " << way.what;
-      CloseAllDatabases();
-    }
-  }
-}
-
-TEST_F(OpenTest, RefusesASpecialFileInThePlaceOfTheMemoFileAtOnce) {
   DatabaseSpec spec = CatalogueLikeSpec(kPassword, 1);
   spec.fields.push_back({"Notes", FieldType::Memo});
-  const Text path = PathOf("memo.esm");
-  const Text memoPath = PathOf("memo.EDT");
-  ASSERT_TRUE(dbwriter::WriteDatabase(spec, path));
-  std::filesystem::remove(memoPath);
-  for (const SpecialKindCase& special : SpecialKinds()) {
-    for (const OpenWay& way : kOpenWays) {
-      SpecialFile file(special.kind, memoPath);
-      if (file.path() != memoPath) continue;  // a Windows pipe stands apart
-      ASSERT_TRUE(file.made()) << special.name;
-      const auto [code, waited] = WithPatience(file, [&] {
-        OpenDatabase(path, "", way.readOnly, way.sharing, kPassword);
-        return DatabaseLastError();
-      });
-      EXPECT_EQ(code, result::kMemoFileUnreadable) << special.name << ", " << way.what;
-      EXPECT_FALSE(waited) << special.name << ", " << way.what;
-      CloseAllDatabases();
+  ASSERT_TRUE(dbwriter::WriteDatabase(spec, PathOf("memo.esm")));
+  std::filesystem::remove(PathOf("memo.EDT"));
+  struct Place {
+    const char* what;
+    Text at;      // where the special file stands
+    Text opened;  // the database opened; empty: the special file itself
+    int code;     // the open's code; 0: any failure
+  };
+  const Place places[] = {{"as the database", PathOf("special.esm"), "", 0},
+                          {"as the memo file", PathOf("memo.EDT"), PathOf("memo.esm"), result::kMemoFileUnreadable}};
+  for (const Place& place : places) {
+    for (const SpecialKindCase& special : SpecialKinds()) {
+      for (const OpenWay& way : kOpenWays) {
+        SpecialFile file(special.kind, place.at);
+        if (!place.opened.empty() && file.path() != place.at) continue;  // a Windows pipe stands apart
+        ASSERT_TRUE(file.made()) << special.name;
+        const Text opened = place.opened.empty() ? file.path() : place.opened;
+        const auto [code, waited] = WithPatience(file, [&] {
+          OpenDatabase(opened, "", way.readOnly, way.sharing, kPassword);
+          return DatabaseLastError();
+        });
+        const std::string where = std::string(special.name) + " " + place.what + ", " + way.what;
+        EXPECT_NE(code, result::kOk) << where;
+        if (place.code != 0) {
+          EXPECT_EQ(code, place.code) << where;
+        }
+        EXPECT_FALSE(waited) << where;
+        CloseAllDatabases();
+      }
     }
   }
 }
