@@ -30,16 +30,19 @@ enum class SpecialKind { Pipe, PipeWithWriter, Folder, Device, Socket, LinkLoop 
 struct SpecialKindCase {
   SpecialKind kind;
   const char* name;
+  // Whether an open of it is refused as access denied, as a folder is; the
+  // others the system cannot open at all, for reasons of their own.
+  bool accessDenied;
 };
 
 // The kinds this platform can make.
 inline std::vector<SpecialKindCase> SpecialKinds() {
 #ifdef _WIN32
-  return {{SpecialKind::Pipe, "a named pipe"}, {SpecialKind::Folder, "a folder"}};
+  return {{SpecialKind::Pipe, "a named pipe", true}, {SpecialKind::Folder, "a folder", true}};
 #else
-  return {{SpecialKind::Pipe, "a FIFO"},     {SpecialKind::PipeWithWriter, "a FIFO with a writer"},
-          {SpecialKind::Folder, "a folder"}, {SpecialKind::Device, "a link to /dev/zero"},
-          {SpecialKind::Socket, "a socket"}, {SpecialKind::LinkLoop, "a link to itself"}};
+  return {{SpecialKind::Pipe, "a FIFO", true},      {SpecialKind::PipeWithWriter, "a FIFO with a writer", true},
+          {SpecialKind::Folder, "a folder", true},  {SpecialKind::Device, "a link to /dev/zero", true},
+          {SpecialKind::Socket, "a socket", false}, {SpecialKind::LinkLoop, "a link to itself", false}};
 #endif
 }
 

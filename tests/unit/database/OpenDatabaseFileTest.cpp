@@ -283,7 +283,7 @@ TEST_F(OpenTest, RefusesASpecialFileAtOnceByEveryOpen) {
     const char* what;
     Text at;      // where the special file stands
     Text opened;  // the database opened; empty: the special file itself
-    int code;     // the open's code; 0: any failure
+    int code;     // the open's code; 0: that of the special file's kind
   };
   const Place places[] = {{"as the database", PathOf("special.esm"), "", 0},
                           {"as the memo file", PathOf("memo.EDT"), PathOf("memo.esm"), result::kMemoFileUnreadable}};
@@ -300,9 +300,10 @@ TEST_F(OpenTest, RefusesASpecialFileAtOnceByEveryOpen) {
         });
         const std::string where = std::string(special.name) + " " + place.what + ", " + way.what;
         EXPECT_NE(code, result::kOk) << where;
-        if (place.code != 0) {
-          EXPECT_EQ(code, place.code) << where;
-        }
+        // Refused by the open itself, not by a read or a lock that failed
+        // by chance.
+        const int expected = place.code != 0 ? place.code : special.accessDenied ? result::kAccessDenied : code;
+        EXPECT_EQ(code, expected) << where;
         EXPECT_FALSE(waited) << where;
         CloseAllDatabases();
       }
