@@ -5,10 +5,15 @@
 
 set(KARVENLO_OFFSCREEN_CONFIG ${CMAKE_SOURCE_DIR}/tests/gui/offscreen-1920x1080.json)
 
-# karvenlo_add_unit_test(<name> SOURCES ... LIBS ... [RESOURCE_LOCK <what>])
-# RESOURCE_LOCK: the cases share something (a file) and run one at a time.
+# karvenlo_add_unit_test(<name> SOURCES ... LIBS ... [LABEL <label>]
+# [RESOURCE_LOCK <what>]): a GoogleTest executable, labelled unit unless
+# told otherwise. RESOURCE_LOCK: the cases share something (a file) and run
+# one at a time.
 function(karvenlo_add_unit_test name)
-  cmake_parse_arguments(T "" "RESOURCE_LOCK" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "LABEL;RESOURCE_LOCK" "SOURCES;LIBS" ${ARGN})
+  if(NOT T_LABEL)
+    set(T_LABEL unit)
+  endif()
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})  # tests/support/
@@ -18,7 +23,7 @@ function(karvenlo_add_unit_test name)
   endif()
   # Names without the parameters' printed bytes: the same on every build, so
   # a failure can be named and run again by name.
-  gtest_discover_tests(${name} NO_PRETTY_VALUES PROPERTIES LABELS unit ${lock} DISCOVERY_TIMEOUT 30)
+  gtest_discover_tests(${name} NO_PRETTY_VALUES PROPERTIES LABELS ${T_LABEL} ${lock} DISCOVERY_TIMEOUT 30)
 endfunction()
 
 # karvenlo_add_gui_test(<name> SOURCES ... LIBS ...): a Qt Test executable.

@@ -11,7 +11,7 @@
 //   ------  -----  --------------------------------------------------------
 //      0       4   kind: "WEDB" without a password, "WCDB" with one; plain
 //      4       4   format version, 0x10000; a larger one is refused
-//      8       8   not interpreted
+//      8       8   write stamp (below); 0 in files made without one
 //     16       4   record count, >= 0
 //     20       4   a number that must be >= 1; nothing else uses it
 //     24       4   record size in bytes, >= 1
@@ -44,7 +44,7 @@
 //   ------  -----  --------------------------------------------------------
 //      0       4   kind: "WEDT"
 //      4       4   format version; equals the database header's
-//      8       8   not interpreted
+//      8       8   write stamp; equals the database header's
 //     16       4   number of blocks, block 0 included; >= 1
 //     20       4   number of free blocks; 0 .. block count - 1
 //     24       4   first block of the free chain, 0 for none; 0 .. count - 1
@@ -60,6 +60,12 @@
 //     12     500   data; the bytes after the used ones are zero
 //
 // A memo value is the used bytes of its chain's blocks, joined in order.
+//
+// Write stamp: the writer gives the two files of one write the same 8
+// bytes, which no other write gives them (bytes that the format leaves
+// uninterpreted, so other readers pass over them). A database file and a
+// memo file whose stamps differ belong to different writes: an open that
+// finds them paired has met a rewrite between its two opens.
 //
 // Page cipher (files opened with a non-empty password, both files alike):
 // page n is the 4096 bytes from 4096 * n; its page word is bytes 4n..4n+3 of
@@ -83,6 +89,8 @@ inline constexpr std::int32_t kFormatVersion = 0x10000;
 
 inline constexpr std::size_t kHeaderSize = 112;
 inline constexpr std::size_t kVersionOffset = 4;
+inline constexpr std::size_t kWriteStampOffset = 8;  // in both headers
+inline constexpr std::size_t kWriteStampSize = 8;
 inline constexpr std::size_t kRecordCountOffset = 16;
 inline constexpr std::size_t kCountCompanionOffset = 20;  // the number that must be >= 1
 inline constexpr std::size_t kRecordSizeOffset = 24;

@@ -4,6 +4,7 @@
 
 #include "database/CipherFile.h"
 #include "database/DatabaseFormat.h"
+#include "database/LockWaitBudget.h"
 #include "runtime/Text.h"
 
 #include <array>
@@ -37,6 +38,7 @@ struct DatabaseState {
   Text alias;
   bool noLock = false;  // share modes that keep other openers from reading
   std::vector<HeldLock> locks;
+  LockWaitBudget lockWaitBudget;  // for the field locks of this open, one load
   std::array<std::uint8_t, dbformat::kHeaderSize> header{};
   std::int32_t recordSize = 0;
   std::vector<FieldDescriptor> fields;

@@ -35,6 +35,7 @@ int LockFileRegion(CipherFile& file, std::int64_t offset, LockAction action) {
 
 namespace {
 int lockWaitTime = 0;
+LockWaitBudget* lentBudget = nullptr;  // the budget lent as the lock wait time, if any
 
 constexpr win::DWORD kBasePause = 20;
 constexpr win::DWORD kPauseSpread = 20;  // the tick count mod this is added
@@ -46,6 +47,12 @@ ScopedLockWaitTime::ScopedLockWaitTime(int milliseconds) : previous_(lockWaitTim
 
 ScopedLockWaitTime::~ScopedLockWaitTime() { lockWaitTime = previous_; }
 
+ScopedLockWaitBudget::ScopedLockWaitBudget(LockWaitBudget& budget) : time_(budget.Left()), previous_(lentBudget) {
+  lentBudget = &budget;
+}
+
+ScopedLockWaitBudget::~ScopedLockWaitBudget() { lentBudget = previous_; }
+
 bool PauseBeforeRetry(win::DWORD error, win::DWORD firstTick) {
   if (error != ERROR_SHARING_VIOLATION && error != ERROR_LOCK_VIOLATION) return false;
   // Unsigned difference: right across the tick count's wrap.
@@ -55,6 +62,16 @@ bool PauseBeforeRetry(win::DWORD error, win::DWORD firstTick) {
   }
   win::Sleep(kBasePause + win::GetTickCount() % kPauseSpread);
   return true;
+}
+
+void ChargeLockWait(win::DWORD firstTick) {
+  if (lentBudget == nullptr) return;
+  const win::DWORD error = win::GetLastError();  // the failed attempt's, for the caller
+  const win::DWORD waited = win::GetTickCount() - firstTick;
+  const auto left = static_cast<win::DWORD>(lentBudget->left_);
+  lentBudget->left_ = waited >= left ? 0 : static_cast<int>(left - waited);
+  lockWaitTime = lentBudget->left_;
+  win::SetLastError(error);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "database/CipherFile.h"
 #include "database/DatabaseState.h"
+#include "database/LockWaitBudget.h"
 #include "platform/WinFile.h"
 #include "runtime/Text.h"
 
@@ -36,13 +37,10 @@ int LockWaitTime();
 // that are waited for rather than failing at once, so that two copies of
 // the program reading one catalogue both read all of it:
 // - the record count's lock and the open's whole-file locks, held for a
-//   count read or for the checks of an open: waited for up to 2 s;
+//   count read or for the checks of an open: waited for up to 2 s each;
 inline constexpr int kBriefLockWait = 2000;
-// - a record's or a memo block's lock, held for one field read (micro-
-//   seconds): tried once more after the pause between attempts (20 to
-//   39 ms), no longer, so that a lock held for long still reads the field
-//   as empty without stalling a load.
-inline constexpr int kFieldLockWait = 5;
+// - a record's or a memo block's lock: waited for within the open
+//   database's lock-wait budget (LockWaitBudget.h).
 
 // Raises (or lowers) the lock wait time for the life of the object.
 class ScopedLockWaitTime {
@@ -56,10 +54,28 @@ class ScopedLockWaitTime {
   int previous_;
 };
 
+// Lends what is left of a budget as the lock wait time for the life of the
+// object; what the locks taken meanwhile wait is taken from the budget.
+class ScopedLockWaitBudget {
+ public:
+  explicit ScopedLockWaitBudget(LockWaitBudget& budget);
+  ~ScopedLockWaitBudget();
+  ScopedLockWaitBudget(const ScopedLockWaitBudget&) = delete;
+  ScopedLockWaitBudget& operator=(const ScopedLockWaitBudget&) = delete;
+
+ private:
+  ScopedLockWaitTime time_;
+  LockWaitBudget* previous_;
+};
+
 // Whether a failed attempt (its win::GetLastError() in error) is tried
 // again: a sharing or lock violation, while no more than the lock wait time
 // has passed since firstTick. Sleeps 20 + (tick mod 20) ms before saying yes.
 bool PauseBeforeRetry(win::DWORD error, win::DWORD firstTick);
+
+// Takes the time since firstTick from the budget lent to the lock wait time,
+// if any, and lowers the lock wait time to what is left of it.
+void ChargeLockWait(win::DWORD firstTick);
 
 // Runs attempt until it succeeds or PauseBeforeRetry says no. The clock is
 // read only once an attempt has failed, so a lock taken at once costs no
@@ -68,10 +84,10 @@ template <typename Attempt>
 bool RetryWithinLockWaitTime(Attempt attempt) {
   if (attempt()) return true;
   const win::DWORD firstTick = win::GetTickCount();
-  while (PauseBeforeRetry(win::GetLastError(), firstTick)) {
-    if (attempt()) return true;
-  }
-  return false;
+  bool done = false;
+  while (!done && PauseBeforeRetry(win::GetLastError(), firstTick)) done = attempt();
+  ChargeLockWait(firstTick);
+  return done;
 }
 
 // Byte-range locks of a database's data file, each on the one byte at a file

@@ -8,6 +8,10 @@
 // writes, so a sound file reads the same, and a file that would need a repair
 // is refused (-48, -37) rather than "repaired" through a handle that cannot
 // write.
+//
+// A database file is read only with the memo file of its own write (their
+// write stamps are equal; DatabaseFormat.h): a rewrite that replaced the
+// memo file after the database file was opened makes the open start again.
 #include "database/OpenDatabaseFile.h"
 
 #include "database/ByteOrder.h"
@@ -74,6 +78,9 @@ class OpenProcedure {
     if (memoLocked_) LockFileRegion(db_.memoFile, kWholeFile, LockAction::Unlock);
     if (dataLocked_) LockFileRegion(db_.dataFile, kWholeFile, LockAction::Unlock);
   }
+
+  // Whether the memo file belonged to another write than the database file.
+  bool MetAnotherWrite() const { return metAnotherWrite_; }
 
   int Run(const Text& fullPath) {
     // 6. Open the file, a single attempt in this system; for reading only
@@ -257,6 +264,14 @@ class OpenProcedure {
         firstFree >= blockCount) {
       return result::kMemoFileUnreadable;
     }
+    // The database file opened was replaced by a rewrite before the memo
+    // file was opened (or the memo file is the older): they do not belong
+    // together, and nothing is written into either.
+    if (!std::equal(header + kWriteStampOffset, header + kWriteStampOffset + kWriteStampSize,
+                    db_.header.data() + kWriteStampOffset)) {
+      metAnotherWrite_ = true;
+      return result::kMemoFileUnreadable;
+    }
     if (ReadInt32(header + kVersionOffset) != HeaderNumber(kVersionOffset)) return result::kMemoVersionMismatch;
 
     // 14.4 Lower a block count the file cannot hold; the length stays.
@@ -282,7 +297,34 @@ class OpenProcedure {
   const int shareMode_;
   bool dataLocked_ = false;
   bool memoLocked_ = false;
+  bool metAnotherWrite_ = false;
 };
+
+// Steps 6 to 15. When the memo file met belongs to another write than the
+// database file, a rewrite came between their opens: both are closed and
+// opened again after the pause between attempts, for as long as the brief
+// lock wait lasts. Nothing stays open during the pause (a writer on Windows
+// can replace only a file that no one has open). Null on failure, with the
+// code in *code.
+std::unique_ptr<DatabaseState> OpenOneWrite(const Text& fullPath, const Text& password, bool readOnly, int shareMode,
+                                            int* code) {
+  win::DWORD firstTick = 0;
+  for (bool first = true;; first = false) {
+    auto database = std::make_unique<DatabaseState>(password);
+    bool metAnotherWrite = false;
+    {
+      OpenProcedure procedure(*database, password, readOnly, shareMode);
+      *code = procedure.Run(fullPath);
+      metAnotherWrite = procedure.MetAnotherWrite();
+    }
+    if (*code == result::kOk) return database;
+    database.reset();
+    if (!metAnotherWrite) return nullptr;
+    if (first) firstTick = win::GetTickCount();
+    const ScopedLockWaitTime wait(kBriefLockWait);
+    if (!PauseBeforeRetry(ERROR_SHARING_VIOLATION, firstTick)) return nullptr;
+  }
+}
 
 }  // namespace
 
@@ -310,11 +352,9 @@ int OpenDatabaseFile(const Text& path, const Text& alias, bool readOnly, int sha
   if (!alias.empty() && !IsValidName(alias)) return result::kInvalidAlias;
 
   // 6 .. 15.
-  auto database = std::make_unique<DatabaseState>(password);
-  {
-    OpenProcedure procedure(*database, password, readOnly, shareMode);
-    if (const int code = procedure.Run(fullPath)) return code;  // the files close with database
-  }
+  int code = result::kOk;
+  std::unique_ptr<DatabaseState> database = OpenOneWrite(fullPath, password, readOnly, shareMode, &code);
+  if (database == nullptr) return code;
 
   // 16. Recorded, on record 0, as the newest and current database.
   database->fullPath = fullPath;

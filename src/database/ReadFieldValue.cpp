@@ -104,7 +104,7 @@ int ReadFieldValue(DatabaseState& database, const FieldDescriptor& field, Text* 
   // hold it for the moment of its own read.
   const std::int64_t recordStart = database.dataStart + database.currentRecord * database.recordSize;
   {
-    const ScopedLockWaitTime wait(kFieldLockWait);
+    const ScopedLockWaitBudget wait(database.lockWaitBudget);
     if (const int code = LockPosition(database, recordStart)) return code;
   }
 
@@ -176,7 +176,7 @@ int ReadMemoChain(DatabaseState& database, std::int32_t firstBlock, Text* value)
     const std::int64_t position = std::int64_t{block} * static_cast<std::int64_t>(kMemoBlockSize);
     {
       // Another reader may hold the block for the moment of its own read.
-      const ScopedLockWaitTime wait(kFieldLockWait);
+      const ScopedLockWaitBudget wait(database.lockWaitBudget);
       if ((code = LockFileRegion(memoFile, position, LockAction::Lock)) != result::kOk) break;
     }
     if (lockedAt != kNoBlock) {

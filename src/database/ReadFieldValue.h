@@ -37,5 +37,6 @@ inline constexpr std::int64_t kMemoWalksPerOpen = 2;
 // walk past the open's budget ends with -59, found within the blocks walked
 // so far. The database's memo block count is the count known so far (from
 // the open); a link beyond it asks the file for its count now, and a larger
-// one replaces it.
+// one replaces it. A block that another reader holds is waited for within the
+// database's lock-wait budget.
 int ReadMemoChain(DatabaseState& database, std::int32_t firstBlock, Text* value);

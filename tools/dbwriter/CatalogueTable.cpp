@@ -66,6 +66,7 @@ dbwriter::DatabaseSpec CatalogueSpec(const std::vector<CatalogueRecord>& records
   return spec;
 }
 
-bool WriteCatalogue(const std::vector<CatalogueRecord>& records, const Text& path, const Text& password) {
-  return dbwriter::WriteDatabase(CatalogueSpec(records, password), path);
+bool WriteCatalogue(const std::vector<CatalogueRecord>& records, const Text& path, const Text& password,
+                    std::string* why) {
+  return dbwriter::WriteDatabase(CatalogueSpec(records, password), path, why);
 }

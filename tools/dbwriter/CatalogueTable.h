@@ -21,5 +21,6 @@ bool ParseCatalogueTable(const std::string& utf8, std::vector<CatalogueRecord>* 
 dbwriter::DatabaseSpec CatalogueSpec(const std::vector<CatalogueRecord>& records, const Text& password);
 
 // Writes CatalogueSpec to path (replacing a file whole, as WriteDatabase
-// does); false when it cannot.
-bool WriteCatalogue(const std::vector<CatalogueRecord>& records, const Text& path, const Text& password);
+// does); false when it cannot, with *why (when given) saying why.
+bool WriteCatalogue(const std::vector<CatalogueRecord>& records, const Text& path, const Text& password,
+                    std::string* why = nullptr);

@@ -1,15 +1,13 @@
 #include "tools/dbwriter/DatabaseWriter.h"
 
+#include "tools/dbwriter/FileReplacement.h"
+
 #include "database/CheckText.h"
 #include "database/DatabaseNames.h"
 #include "database/PageCipher.h"
-#include "platform/AnsiCodePage.h"
-#include "platform/WinFile.h"
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
 #include <utility>
@@ -55,105 +53,6 @@ std::int32_t AppendMemoChain(Text& memo, const Text& value) {
     memo += bytes;
   }
   return first;
-}
-
-bool WriteFile(const std::filesystem::path& path, const Text& bytes) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  file.close();
-  return static_cast<bool>(file);
-}
-
-// A name beside the file, in its folder, that no other writer picks.
-std::filesystem::path NameBeside(const std::filesystem::path& path) {
-  static std::mt19937_64 numbers{std::random_device{}()};
-  return path.string() + ".new-" + std::to_string(numbers());
-}
-
-// How long a writer waits for a reader's open to let go of the file: an open
-// holds the whole-file lock for its checks only, a few milliseconds.
-constexpr win::DWORD kReaderLockWait = 10000;
-constexpr win::DWORD kLockRetryPause = 5;
-
-// The whole-file lock that the engine's open takes on an existing file,
-// held for the life of the object; no lock for a file not there yet.
-class WholeFileLock {
- public:
-  explicit WholeFileLock(const std::filesystem::path& path) {
-    if (!std::filesystem::exists(path)) {
-      taken_ = true;
-      return;
-    }
-    const std::string name = win::FileSystemToAnsi(path.string());
-    handle_ = win::CreateFileA(name.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle_ == INVALID_HANDLE_VALUE) return;
-    const win::DWORD start = win::GetTickCount();
-    while (!(taken_ = win::LockFile(handle_, 0, 0, kWholeFileLockLength, 0) != 0) &&
-           win::GetTickCount() - start < kReaderLockWait) {
-      win::Sleep(kLockRetryPause);
-    }
-  }
-  ~WholeFileLock() {
-    if (handle_ != INVALID_HANDLE_VALUE) win::CloseHandle(handle_);  // and its lock with it
-  }
-  WholeFileLock(const WholeFileLock&) = delete;
-  WholeFileLock& operator=(const WholeFileLock&) = delete;
-
-  bool Taken() const { return taken_; }
-
-  // Writes the file anew through the locking handle, the one handle that
-  // may write inside the locked range.
-  bool Overwrite(const Text& bytes) {
-    if (handle_ == INVALID_HANDLE_VALUE) return false;
-    win::DWORD written = 0;
-    return win::SetFilePointer(handle_, 0, nullptr, FILE_BEGIN) == 0 &&
-           win::WriteFile(handle_, bytes.data(), static_cast<win::DWORD>(bytes.size()), &written, nullptr) &&
-           written == bytes.size() && win::SetEndOfFile(handle_);
-  }
-
- private:
-  win::HANDLE handle_ = INVALID_HANDLE_VALUE;
-  bool taken_ = false;
-};
-
-// The files are written whole beside their targets, then renamed over them
-// while the database file is locked as an open locks it. A reader thus
-// opens the old files or the new ones, never a file half written: an open
-// that met a short file would lower its record count and cut it for good.
-// Readers that have the old files open keep reading them unchanged.
-bool ReplaceFiles(const std::vector<std::pair<std::filesystem::path, Text>>& files) {
-  std::vector<std::filesystem::path> written;
-  const auto removeWritten = [&] {
-    std::error_code ignored;
-    for (const auto& path : written) std::filesystem::remove(path, ignored);
-  };
-  for (const auto& [target, bytes] : files) {
-    written.push_back(NameBeside(target));
-    if (!WriteFile(written.back(), bytes)) {
-      removeWritten();
-      return false;
-    }
-  }
-  WholeFileLock lock(files.front().first);
-  if (!lock.Taken()) {
-    removeWritten();
-    return false;
-  }
-  // The memo file first: a reader that opens the new database file finds
-  // its memo file already in place.
-  // Windows renames nothing over a file that is open, this lock's handle
-  // included: there the files are written anew in place while the lock
-  // keeps opens out (a reader already past its open may then see the
-  // change).
-  bool replaced = true;
-  for (std::size_t n = files.size(); n-- > 0 && replaced;) {
-    std::error_code error;
-    std::filesystem::rename(written[n], files[n].first, error);
-    if (error) replaced = n == 0 ? lock.Overwrite(files[n].second) : WriteFile(files[n].first, files[n].second);
-  }
-  removeWritten();
-  return replaced;
 }
 
 }  // namespace
@@ -244,14 +143,25 @@ Text Encipher(Text image, const Text& password) {
   return image;
 }
 
-bool WriteImages(const Images& images, const Text& path, const Text& password) {
-  std::vector<std::pair<std::filesystem::path, Text>> files{{path, Encipher(images.data, password)}};
-  if (!images.memo.empty()) files.emplace_back(MemoFilePath(path), Encipher(images.memo, password));
-  return ReplaceFiles(files);
+void PutWriteStamp(Text& image, std::uint64_t stamp) {
+  for (std::size_t n = 0; n < kWriteStampSize; ++n) image[kWriteStampOffset + n] = static_cast<char>(stamp >> (8 * n));
 }
 
-bool WriteDatabase(const DatabaseSpec& spec, const Text& path) {
-  return WriteImages(BuildImages(spec), path, spec.password);
+bool WriteImages(Images images, const Text& path, const Text& password, std::string* why) {
+  static std::mt19937_64 numbers{std::random_device{}()};
+  std::uint64_t stamp = 0;
+  while (stamp == 0) stamp = numbers();  // 0 is the stamp of files made without one
+  PutWriteStamp(images.data, stamp);
+  if (!images.memo.empty()) PutWriteStamp(images.memo, stamp);
+
+  std::vector<NewFile> files{{path, Encipher(std::move(images.data), password)}};
+  if (!images.memo.empty()) files.push_back({MemoFilePath(path), Encipher(std::move(images.memo), password)});
+  std::string ignored;
+  return ReplaceFiles(files, why != nullptr ? why : &ignored);
+}
+
+bool WriteDatabase(const DatabaseSpec& spec, const Text& path, std::string* why) {
+  return WriteImages(BuildImages(spec), path, spec.password, why);
 }
 
 }  // namespace dbwriter

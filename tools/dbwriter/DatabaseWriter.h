@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace dbwriter {
@@ -54,12 +55,17 @@ struct Images {
 
 Images BuildImages(const DatabaseSpec& spec);
 
-// The images enciphered with the password (plain when it is empty), written
-// to path and, when there is a memo image, to its memo file path. Existing
-// files are replaced whole (written beside them, then renamed over them
-// under the lock an open takes), never rewritten in place.
-bool WriteImages(const Images& images, const Text& path, const Text& password);
-bool WriteDatabase(const DatabaseSpec& spec, const Text& path);
+// The images, given a new write stamp and enciphered with the password
+// (plain when it is empty), written to path and, when there is a memo
+// image, to its memo file path. Existing files are replaced whole
+// (FileReplacement.h), never rewritten in place. False when a file could not
+// be written or replaced, with *why (when given) telling what failed and
+// what was left as it was.
+bool WriteImages(Images images, const Text& path, const Text& password, std::string* why = nullptr);
+bool WriteDatabase(const DatabaseSpec& spec, const Text& path, std::string* why = nullptr);
+
+// The write stamp in an image's header (the same offset in both files).
+void PutWriteStamp(Text& image, std::uint64_t stamp);
 
 // The bytes of an image as stored: the page cipher applied.
 Text Encipher(Text image, const Text& password);

@@ -47,8 +47,9 @@ int main(int argc, char** argv) {
     std::cerr << "make_catalogue: " << inputPath << ": " << error << "\n";
     return 1;
   }
-  if (!WriteCatalogue(records, outputPath, password)) {
-    std::cerr << "make_catalogue: cannot write " << outputPath << "\n";
+  std::string why;
+  if (!WriteCatalogue(records, outputPath, password, &why)) {
+    std::cerr << "make_catalogue: cannot write " << outputPath << ": " << why << "\n";
     return 1;
   }
   return 0;

@@ -2,7 +2,8 @@
 //
 // Reproduces:
 // - CreateFileA with OPEN_EXISTING (fails with ERROR_FILE_NOT_FOUND or
-//   ERROR_PATH_NOT_FOUND as Windows tells them apart), CREATE_ALWAYS
+//   ERROR_PATH_NOT_FOUND as Windows tells them apart), CREATE_NEW (fails
+//   with ERROR_FILE_EXISTS when the name is taken), CREATE_ALWAYS
 //   (creates or truncates; ERROR_ALREADY_EXISTS when it truncated) and
 //   OPEN_ALWAYS (creates, or opens the file as it is; ERROR_ALREADY_EXISTS
 //   when it was there), with read, write or read/write access; a folder
@@ -34,6 +35,13 @@
 //   ERROR_LOCK_VIOLATION. As on Windows, one handle cannot lock a range that
 //   overlaps one it holds, and UnlockFile needs the exact range of a held
 //   lock (else ERROR_NOT_LOCKED).
+// - FlushFileBuffers as fsync.
+// - MoveFileExA as rename, in one step: with MOVEFILE_REPLACE_EXISTING over
+//   an existing file (not a folder), else failing with
+//   ERROR_ALREADY_EXISTS; MOVEFILE_WRITE_THROUGH returns only once the
+//   folder that now names the file is on disk. Other flags are refused
+//   (ERROR_INVALID_PARAMETER). DeleteFileA as unlink; a folder gives
+//   ERROR_ACCESS_DENIED.
 // - GetFullPathNameA: relative paths completed from the current directory,
 //   "." and ".." resolved by text alone, without looking at the disk.
 // - GetTickCount (a monotonic millisecond clock, wrapping at 2^32) and Sleep.
@@ -52,6 +60,9 @@
 //   lock.
 // - Windows' removal of trailing dots and blanks from path components; they
 //   are valid in Linux names.
+// - Windows refuses to replace or delete a file that another handle has open
+//   (MoveFileExA fails with ERROR_ACCESS_DENIED, whatever the sharing);
+//   here the name moves at once and the open handles keep the old file.
 #include "platform/WinFile.h"
 
 #include "platform/AnsiCodePage.h"
@@ -59,6 +70,7 @@
 #include "platform/linux/WinError.h"
 
 #include <fcntl.h>
+#include <stdio.h>  // renameat2
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
@@ -185,8 +197,8 @@ std::string NormalisePath(const std::string& absolute) {
 HANDLE CreateFileA(LPCSTR lpFileName, DWORD dwDesiredAccess, DWORD /*dwShareMode*/,
                    SECURITY_ATTRIBUTES* /*lpSecurityAttributes*/, DWORD dwCreationDisposition,
                    DWORD dwFlagsAndAttributes, HANDLE /*hTemplateFile*/) {
-  if (lpFileName == nullptr || (dwCreationDisposition != OPEN_EXISTING && dwCreationDisposition != CREATE_ALWAYS &&
-                                dwCreationDisposition != OPEN_ALWAYS)) {
+  if (lpFileName == nullptr || (dwCreationDisposition != OPEN_EXISTING && dwCreationDisposition != CREATE_NEW &&
+                                dwCreationDisposition != CREATE_ALWAYS && dwCreationDisposition != OPEN_ALWAYS)) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return INVALID_HANDLE_VALUE;
   }
@@ -198,6 +210,8 @@ HANDLE CreateFileA(LPCSTR lpFileName, DWORD dwDesiredAccess, DWORD /*dwShareMode
   int descriptor = -1;
   if (dwCreationDisposition == OPEN_EXISTING) {
     descriptor = ::open(name.c_str(), flags);
+  } else if (dwCreationDisposition == CREATE_NEW) {
+    descriptor = ::open(name.c_str(), flags | O_CREAT | O_EXCL, kNewFileMode);
   } else {
     // O_EXCL never follows a link: a dangling one makes no file elsewhere.
     descriptor = ::open(name.c_str(), flags | O_CREAT | O_EXCL, kNewFileMode);
@@ -411,6 +425,14 @@ BOOL UnlockFile(HANDLE hFile, DWORD dwFileOffsetLow, DWORD dwFileOffsetHigh, DWO
   return Fail(ERROR_NOT_LOCKED);
 }
 
+BOOL FlushFileBuffers(HANDLE hFile) {
+  FileObject* file = FileOf(hFile);
+  if (file == nullptr) return FALSE;
+  if (::fsync(file->descriptor) != 0) return Fail(WinErrorOfFileErrno(errno));
+  SetLastError(ERROR_SUCCESS);
+  return TRUE;
+}
+
 BOOL CloseHandle(HANDLE hObject) {
   KernelObject* object = KernelObjectOf(hObject);
   if (object == nullptr) return Fail(ERROR_INVALID_HANDLE);
@@ -419,6 +441,45 @@ BOOL CloseHandle(HANDLE hObject) {
   delete object;
   if (closed) SetLastError(ERROR_SUCCESS);
   return closed;
+}
+
+BOOL MoveFileExA(LPCSTR lpExistingFileName, LPCSTR lpNewFileName, DWORD dwFlags) {
+  if (lpExistingFileName == nullptr || lpNewFileName == nullptr ||
+      (dwFlags & ~(MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) != 0) {
+    return Fail(ERROR_INVALID_PARAMETER);
+  }
+  const std::string from = AnsiToFileSystem(lpExistingFileName);
+  const std::string to = AnsiToFileSystem(lpNewFileName);
+  struct stat target {};
+  const bool targetExists = ::lstat(to.c_str(), &target) == 0;
+  if (targetExists && (dwFlags & MOVEFILE_REPLACE_EXISTING) == 0) return Fail(ERROR_ALREADY_EXISTS);
+  if (targetExists && S_ISDIR(target.st_mode)) return Fail(ERROR_ACCESS_DENIED);
+  // Without the flag a name that appears meanwhile is still not replaced.
+  const unsigned noReplace = (dwFlags & MOVEFILE_REPLACE_EXISTING) != 0 ? 0 : RENAME_NOREPLACE;
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), noReplace) != 0) {
+    return Fail(errno == EEXIST ? ERROR_ALREADY_EXISTS : WinErrorOfPathErrno(errno, from.c_str()));
+  }
+  if ((dwFlags & MOVEFILE_WRITE_THROUGH) != 0) {
+    const std::string::size_type slash = to.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : to.substr(0, slash);
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool synced = descriptor >= 0 && ::fsync(descriptor) == 0;
+    const int error = errno;
+    if (descriptor >= 0) ::close(descriptor);
+    if (!synced) return Fail(WinErrorOfFileErrno(error));
+  }
+  SetLastError(ERROR_SUCCESS);
+  return TRUE;
+}
+
+BOOL DeleteFileA(LPCSTR lpFileName) {
+  if (lpFileName == nullptr) return Fail(ERROR_INVALID_PARAMETER);
+  const std::string name = AnsiToFileSystem(lpFileName);
+  struct stat info {};
+  if (::lstat(name.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return Fail(ERROR_ACCESS_DENIED);
+  if (::unlink(name.c_str()) != 0) return Fail(WinErrorOfPathErrno(errno, name.c_str()));
+  SetLastError(ERROR_SUCCESS);
+  return TRUE;
 }
 
 DWORD GetFullPathNameA(LPCSTR lpFileName, DWORD nBufferLength, LPSTR lpBuffer, LPSTR* lpFilePart) {

@@ -1,14 +1,15 @@
 // File services of Windows (kernel32) for the record-database engine and the
 // runtime's file writing, implemented on POSIX.
 //
-// Reproduces: CreateFileA with OPEN_EXISTING, CREATE_ALWAYS and OPEN_ALWAYS,
-// read/write access, FILE_FLAG_OPEN_REPARSE_POINT as far as Linux can, the
-// share modes as far as byte-range locks can show them (see WinFile.cpp),
-// ReadFile/WriteFile at the handle's file pointer, SetFilePointer,
-// SetEndOfFile, GetFileSize, GetFileType, GetFileInformationByHandle,
-// LockFile/UnlockFile as open-file-description locks (two handles conflict
-// even inside one process, as on Windows), CloseHandle, GetFullPathNameA,
-// GetTickCount, Sleep, and GetLastError with Windows' error numbers.
+// Reproduces: CreateFileA with OPEN_EXISTING, CREATE_NEW, CREATE_ALWAYS and
+// OPEN_ALWAYS, read/write access, FILE_FLAG_OPEN_REPARSE_POINT as far as
+// Linux can, the share modes as far as byte-range locks can show them (see
+// WinFile.cpp), ReadFile/WriteFile at the handle's file pointer,
+// SetFilePointer, SetEndOfFile, GetFileSize, FlushFileBuffers, GetFileType,
+// GetFileInformationByHandle, LockFile/UnlockFile as open-file-description
+// locks (two handles conflict even inside one process, as on Windows),
+// CloseHandle, MoveFileExA, DeleteFileA, GetFullPathNameA, GetTickCount,
+// Sleep, and GetLastError with Windows' error numbers.
 #pragma once
 
 #include "platform/WinTypes.h"
@@ -20,7 +21,9 @@ inline constexpr win::DWORD FILE_READ_ATTRIBUTES = 0x80;
 
 inline constexpr win::DWORD FILE_SHARE_READ = 0x1;
 inline constexpr win::DWORD FILE_SHARE_WRITE = 0x2;
+inline constexpr win::DWORD FILE_SHARE_DELETE = 0x4;
 
+inline constexpr win::DWORD CREATE_NEW = 1;
 inline constexpr win::DWORD CREATE_ALWAYS = 2;
 inline constexpr win::DWORD OPEN_EXISTING = 3;
 inline constexpr win::DWORD OPEN_ALWAYS = 4;
@@ -41,6 +44,9 @@ inline constexpr win::DWORD FILE_CURRENT = 1;
 inline constexpr win::DWORD FILE_END = 2;
 inline constexpr win::DWORD INVALID_SET_FILE_POINTER = 0xFFFFFFFF;
 inline constexpr win::DWORD INVALID_FILE_SIZE = 0xFFFFFFFF;
+
+inline constexpr win::DWORD MOVEFILE_REPLACE_EXISTING = 0x1;
+inline constexpr win::DWORD MOVEFILE_WRITE_THROUGH = 0x8;
 
 // UnlockFile of a range that this handle does not hold.
 inline constexpr win::DWORD ERROR_NOT_LOCKED = 158;
@@ -86,7 +92,10 @@ BOOL LockFile(HANDLE hFile, DWORD dwFileOffsetLow, DWORD dwFileOffsetHigh, DWORD
               DWORD nNumberOfBytesToLockHigh);
 BOOL UnlockFile(HANDLE hFile, DWORD dwFileOffsetLow, DWORD dwFileOffsetHigh, DWORD nNumberOfBytesToUnlockLow,
                 DWORD nNumberOfBytesToUnlockHigh);
+BOOL FlushFileBuffers(HANDLE hFile);
 BOOL CloseHandle(HANDLE hObject);
+BOOL MoveFileExA(LPCSTR lpExistingFileName, LPCSTR lpNewFileName, DWORD dwFlags);
+BOOL DeleteFileA(LPCSTR lpFileName);
 DWORD GetFullPathNameA(LPCSTR lpFileName, DWORD nBufferLength, LPSTR lpBuffer, LPSTR* lpFilePart);
 
 DWORD GetTickCount();

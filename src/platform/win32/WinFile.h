@@ -12,11 +12,14 @@ using ::SECURITY_ATTRIBUTES;
 
 using ::CloseHandle;
 using ::CreateFileA;
+using ::DeleteFileA;
+using ::FlushFileBuffers;
 using ::GetFileInformationByHandle;
 using ::GetFileSize;
 using ::GetFileType;
 using ::GetFullPathNameA;
 using ::LockFile;
+using ::MoveFileExA;
 using ::ReadFile;
 using ::SetEndOfFile;
 using ::SetFilePointer;

@@ -1,45 +1,54 @@
-// Two copies of the program loading one catalogue at the same time: each
-// meets the other's locks (the open's whole-file lock, a record's lock, the
-// count's lock) for moments only, and both read every value. (A lock held
-// for long still fails: CrossProcessLockTest.)
+// Copies of the program loading one catalogue at the same time while every
+// core is kept busy twice over: each meets the others' locks (the open's
+// whole-file lock, a record's lock, the count's lock), and a loader that
+// the machine keeps from running may hold one for a good part of a second.
+// Every loader still reads every value. (A lock held for good costs one
+// load its lock-wait budget: CrossProcessLockTest.)
 #include "ProbeProcess.h"
 #include "tools/dbwriter/DatabaseWriter.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <random>
+#include <algorithm>
 #include <string>
 
 namespace {
 
 constexpr const char* kPassword = "plorkstimb";
-constexpr int kRecords = 20000;
-constexpr int kRounds = 5;
+constexpr int kRecords = 2000;
+constexpr int kRounds = 10;
 
-TEST(ConcurrentLoadTest, TwoLoadersTogetherBothReadEverything) {
-  const auto folder =
-      std::filesystem::temp_directory_path() / ("karvenlo-loaders-" + std::to_string(std::random_device{}()));
-  std::filesystem::create_directories(folder);
+class ConcurrentLoadTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(ConcurrentLoadTest, OnABusyMachineEveryLoaderReadsEverything) {
+  const int loaders = GetParam();
+  const ScratchFolder folder("karvenlo-loaders");
   dbwriter::DatabaseSpec spec;
   spec.password = kPassword;
   spec.fields = {{"Num", dbformat::FieldType::Text, 8}, {"Name", dbformat::FieldType::Text, 16}};
   for (int n = 1; n <= kRecords; ++n) spec.records.push_back({{std::to_string(n), "Name " + std::to_string(n)}});
-  const std::string path = (folder / "WEAP.esm").string();
+  const std::string path = folder / "WEAP.esm";
   ASSERT_TRUE(dbwriter::WriteDatabase(spec, path));
 
+  long mostWaited = 0;
+  const BusyMachine busy(folder / "release");
+  ASSERT_EQ(busy.Spinning(), busy.Started());
   for (int round = 0; round < kRounds; ++round) {
-    ChildProcess first(ProbeCommand(path, kPassword));
-    ChildProcess second(ProbeCommand(path, kPassword));
-    for (ChildProcess* loader : {&first, &second}) {
-      const ProbeLoad load = ParseProbeLoad(loader->Finish());
+    std::vector<std::unique_ptr<ChildProcess>> probes;
+    for (int n = 0; n < loaders; ++n) probes.push_back(std::make_unique<ChildProcess>(ProbeCommand(path, kPassword)));
+    for (const auto& probe : probes) {
+      const ProbeLoad load = ParseProbeLoad(probe->Finish());
       EXPECT_EQ(load.open, 0) << "round " << round;
       EXPECT_EQ(load.count, kRecords) << "round " << round;
       EXPECT_EQ(load.read, 2 * kRecords) << "round " << round;
       EXPECT_EQ(load.failed, 0) << "round " << round;
+      mostWaited = std::max(mostWaited, load.waitedMilliseconds);
     }
   }
-  std::filesystem::remove_all(folder);
+  // How close a load came to its budget, for whoever reads the test's report.
+  RecordProperty("most_waited_ms", static_cast<int>(mostWaited));
 }
+
+INSTANTIATE_TEST_SUITE_P(Loaders, ConcurrentLoadTest, ::testing::Values(2, 3));
 
 }  // namespace

@@ -1,6 +1,8 @@
-// Locks held by another process: a locked record reads empty, a locked
-// record count is waited for up to 2 s, a lock anywhere fails an open.
+// Locks held by another process: a record's lock is waited for within the
+// load's lock-wait budget, a locked record count up to 2 s, and a lock
+// anywhere fails an open.
 #include "database/Database.h"
+#include "database/LockWaitBudget.h"
 #include "database/ResultCodes.h"
 #include "platform/WinFile.h"
 #include "tests/support/Quoted.h"
@@ -8,12 +10,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -73,19 +78,53 @@ class CrossProcessLockTest : public ::testing::Test {
   std::string path_;
 };
 
-TEST_F(CrossProcessLockTest, ALockedRecordReadsEmptyAndTheOthersNormally) {
-  ASSERT_TRUE(OpenDatabase(path_, "SPEL", false, 1, kPassword));
-  LockHolder holder(path_, RecordStart(1), 1, ReleaseFile());
-  ASSERT_TRUE(holder.Locked());
-
-  const std::pair<std::string, int> expected[] = {
-      {"Name 1", result::kOk}, {"", result::kLockViolation}, {"Name 3", result::kOk}};
-  EXPECT_EQ(CountRecords(), 3);
-  for (const auto& [name, code] : expected) {
-    EXPECT_EQ(ReadField("Name").AsText(), name);
-    EXPECT_EQ(DatabaseLastError(), code);
-    EXPECT_TRUE(SkipRecords());
+// A process that keeps record locks for good costs a load its budget once:
+// the first locked record is waited for until the budget is spent, a
+// second one meets a single attempt. The locked records read empty, every
+// other record whole.
+TEST_F(CrossProcessLockTest, RecordsLockedForGoodCostALoadItsBudgetOnceAndReadEmpty) {
+  // Far above the budget (2 s) and a busy machine's delays, far below what
+  // a wait per locked field would cost.
+  constexpr win::DWORD kLoadBound = 10 * kFieldLockWaitBudget;
+  const std::vector<std::vector<int>> cases = {{1}, {0, 2}};
+  for (const std::vector<int>& locked : cases) {
+    // Locked once the load is under way (a lock anywhere fails an open).
+    const win::DWORD start = win::GetTickCount();
+    ASSERT_TRUE(OpenDatabase(path_, "SPEL", false, 1, kPassword));
+    std::vector<std::unique_ptr<LockHolder>> holders;
+    for (const int record : locked) {
+      holders.push_back(std::make_unique<LockHolder>(path_, RecordStart(record), 1, ReleaseFile()));
+      ASSERT_TRUE(holders.back()->Locked());
+    }
+    ASSERT_EQ(CountRecords(), 3);
+    for (int record = 0; record < 3; ++record) {
+      const bool isLocked = std::find(locked.begin(), locked.end(), record) != locked.end();
+      for (const char* field : {"Num", "Name"}) {
+        const Text value = ReadField(field).AsText();
+        EXPECT_EQ(DatabaseLastError(), isLocked ? result::kLockViolation : result::kOk) << record << field;
+        EXPECT_EQ(value.empty(), isLocked) << record << field;
+      }
+      SkipRecords();
+    }
+    CloseDatabase("SPEL");
+    EXPECT_LT(win::GetTickCount() - start, kLoadBound) << locked.size();
   }
+}
+
+// A reader that the machine keeps from running holds its record's lock for
+// a while; the load waits for it and reads the record.
+TEST_F(CrossProcessLockTest, ARecordLockReleasedDuringTheWaitIsRead) {
+  ASSERT_TRUE(OpenDatabase(path_, "SPEL", false, 1, kPassword));
+  LockHolder holder(path_, RecordStart(0), 1, ReleaseFile());
+  ASSERT_TRUE(holder.Locked());
+  // Released well inside the budget.
+  std::thread releaser([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    holder.Release();
+  });
+  EXPECT_EQ(ReadField("Name").AsText(), "Name 1");
+  EXPECT_EQ(DatabaseLastError(), result::kOk);
+  releaser.join();
 }
 
 TEST_F(CrossProcessLockTest, ACountLockedThroughoutTheWaitGivesZero) {

@@ -3,8 +3,36 @@
 
 #include "tests/support/Quoted.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
 #include <string>
+#include <thread>
+#include <vector>
+
+// A fresh folder of the temporary directory, removed with the object.
+class ScratchFolder {
+ public:
+  explicit ScratchFolder(const std::string& stem)
+      : path_(std::filesystem::temp_directory_path() / (stem + "-" + std::to_string(std::random_device{}()))) {
+    std::filesystem::create_directories(path_);
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+  const std::filesystem::path& Path() const { return path_; }
+  std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+
+ private:
+  std::filesystem::path path_;
+};
 
 // Starts command; Finish() waits for it and gives its output.
 class ChildProcess {
@@ -13,6 +41,13 @@ class ChildProcess {
   ~ChildProcess() { Finish(); }
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
+
+  // The next line it prints ("" at its end), kept out of Finish()'s output.
+  std::string ReadLine() {
+    char buffer[256];
+    if (pipe_ == nullptr || std::fgets(buffer, sizeof buffer, pipe_) == nullptr) return "";
+    return buffer;
+  }
 
   std::string Finish() {
     if (pipe_ == nullptr) return output_;
@@ -41,12 +76,15 @@ struct ProbeLoad {
   long failed = -1;
   long long memoBlocks = -1;
   long peakKiB = -1;
+  long milliseconds = -1;
+  long waitedMilliseconds = -1;
 };
 
 inline ProbeLoad ParseProbeLoad(const std::string& line) {
   ProbeLoad load;
-  std::sscanf(line.c_str(), "open=%d count=%ld read=%ld failed=%ld memoBlocks=%lld peakKiB=%ld", &load.open,
-              &load.count, &load.read, &load.failed, &load.memoBlocks, &load.peakKiB);
+  std::sscanf(line.c_str(), "open=%d count=%ld read=%ld failed=%ld memoBlocks=%lld peakKiB=%ld ms=%ld waitedMs=%ld",
+              &load.open, &load.count, &load.read, &load.failed, &load.memoBlocks, &load.peakKiB, &load.milliseconds,
+              &load.waitedMilliseconds);
   return load;
 }
 
@@ -54,3 +92,33 @@ inline ProbeLoad ParseProbeLoad(const std::string& line) {
 inline std::string ProbeCommand(const std::string& path, const std::string& password) {
   return std::string(DB_READ_PROBE) + " " + Quoted(path) + " " + Quoted(password) + " Num Name";
 }
+
+// Every core kept busy twice over by spinning processes (db_busy_spinner)
+// for the life of the object; built once they all run.
+class BusyMachine {
+ public:
+  explicit BusyMachine(const std::filesystem::path& releaseFile) : releaseFile_(releaseFile) {
+    std::filesystem::remove(releaseFile_);
+    const unsigned spinners = 2 * std::max(1u, std::thread::hardware_concurrency());
+    for (unsigned n = 0; n < spinners; ++n) {
+      spinners_.push_back(
+          std::make_unique<ChildProcess>(std::string(DB_BUSY_SPINNER) + " " + Quoted(releaseFile_.string())));
+    }
+    for (const auto& spinner : spinners_) spinning_ += spinner->ReadLine() == "spinning\n" ? 1 : 0;
+  }
+  ~BusyMachine() {
+    std::ofstream(releaseFile_) << "release";
+    spinners_.clear();  // each waits for its spinner to end
+  }
+  BusyMachine(const BusyMachine&) = delete;
+  BusyMachine& operator=(const BusyMachine&) = delete;
+
+  // How many spin, and how many were started.
+  int Spinning() const { return spinning_; }
+  int Started() const { return static_cast<int>(spinners_.size()); }
+
+ private:
+  std::filesystem::path releaseFile_;
+  std::vector<std::unique_ptr<ChildProcess>> spinners_;
+  int spinning_ = 0;
+};

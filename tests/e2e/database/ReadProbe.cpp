@@ -2,10 +2,13 @@
 // (open, count, every named field of every record, skip, close):
 //   db_read_probe <path> <password> <field>...
 // Prints one line: the open's code, the count, the values read non-empty,
-// the reads that failed, the memo blocks walked, and the process's peak
-// resident memory in KiB.
+// the reads that failed, the memo blocks walked, the process's peak
+// resident memory in KiB, the load's milliseconds, and the milliseconds its
+// field locks spent waiting for other readers' locks (out of the open's
+// budget).
 #include "database/Database.h"
 #include "database/DatabaseState.h"
+#include "platform/WinFile.h"
 #include "platform/WinProcessMemory.h"
 
 #include <cstdio>
@@ -29,6 +32,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::vector<std::string> fields(argv + 3, argv + argc);
+  const win::DWORD start = win::GetTickCount();
+  long waited = 0;
   const bool opened = OpenDatabase(argv[1], "PROBE", false, 1, argv[2]);
   const int openCode = DatabaseLastError();
   long count = 0, read = 0, failed = 0;
@@ -44,9 +49,11 @@ int main(int argc, char** argv) {
       SkipRecords();
     }
     memoBlocks = CurrentDatabase()->memoBlocksWalked;
+    waited = kFieldLockWaitBudget - CurrentDatabase()->lockWaitBudget.Left();
     CloseDatabase("PROBE");
   }
-  std::printf("open=%d count=%ld read=%ld failed=%ld memoBlocks=%lld peakKiB=%ld\n", openCode, count, read, failed,
-              memoBlocks, PeakResidentKiB());
+  const long milliseconds = static_cast<long>(win::GetTickCount() - start);
+  std::printf("open=%d count=%ld read=%ld failed=%ld memoBlocks=%lld peakKiB=%ld ms=%ld waitedMs=%ld\n", openCode, count,
+              read, failed, memoBlocks, PeakResidentKiB(), milliseconds, waited);
   return 0;
 }

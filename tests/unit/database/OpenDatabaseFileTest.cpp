@@ -345,6 +345,41 @@ TEST_F(OpenTest, ChecksTheMemoFile) {
   EXPECT_EQ(memo.substr(dbformat::kMemoBlockCountOffset, 4), dbwriter::Int32Bytes(3));
 }
 
+// A database file and a memo file of different writes (a rewrite between
+// their opens, met again on every try here) are refused rather than read
+// together; files without stamps open as ever.
+TEST_F(OpenTest, OpensADatabaseFileOnlyWithTheMemoFileOfItsWrite) {
+  struct StampCase {
+    std::uint64_t data;
+    std::uint64_t memo;
+    int code;
+  };
+  const StampCase cases[] = {
+      {0, 0, result::kOk},
+      {0x1122334455667788, 0x1122334455667788, result::kOk},
+      {0x1122334455667788, 0x1122334455667789, result::kMemoFileUnreadable},
+      {0, 0x1122334455667788, result::kMemoFileUnreadable},
+  };
+  DatabaseSpec spec = CatalogueLikeSpec(kPassword, 1);
+  spec.fields.push_back({"Notes", FieldType::Memo});
+  spec.records[0].values.push_back("notes");
+  const Text path = PathOf("stamps.esm");
+  for (const StampCase& c : cases) {
+    dbwriter::Images images = dbwriter::BuildImages(spec);
+    dbwriter::PutWriteStamp(images.data, c.data);
+    dbwriter::PutWriteStamp(images.memo, c.memo);
+    WriteBytes(path, dbwriter::Encipher(images.data, kPassword));
+    WriteBytes(PathOf("stamps.EDT"), dbwriter::Encipher(images.memo, kPassword));
+    EXPECT_EQ(OpenDatabase(path, "", false, 1, kPassword), c.code == result::kOk) << c.data << " " << c.memo;
+    EXPECT_EQ(DatabaseLastError(), c.code) << c.data << " " << c.memo;
+    if (c.code == result::kOk) {
+      EXPECT_EQ(ReadField("Notes").AsText(), "notes");
+    }
+    CloseAllDatabases();
+    EXPECT_TRUE(NothingHolds(path));
+  }
+}
+
 TEST_F(OpenTest, ReadsAcrossTheFirstPageBoundary) {
   // Records of 100 bytes: one of them straddles offsets 4095 and 4096.
   DatabaseSpec spec;
