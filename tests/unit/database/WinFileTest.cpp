@@ -83,6 +83,85 @@ TEST_F(WinFileTest, CreateAlwaysCreatesOrTruncates) {
   EXPECT_EQ(ReadBytes(path), "");
 }
 
+TEST_F(WinFileTest, CreateNewRefusesATakenName) {
+  const Text path = PathOf("new");
+  win::HANDLE file = Open(path, GENERIC_WRITE, CREATE_NEW);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  win::CloseHandle(file);
+  EXPECT_EQ(Open(path, GENERIC_WRITE, CREATE_NEW), INVALID_HANDLE_VALUE);
+  EXPECT_EQ(win::GetLastError(), ERROR_FILE_EXISTS);
+}
+
+// A replace in one step: the target has the new file's bytes or its own,
+// never a mix, and the name moved is gone.
+TEST_F(WinFileTest, MoveFileExReplacesInOneStepOrNotAtAll) {
+  struct MoveCase {
+    const char* what;
+    const char* target;  // an existing file, a folder, or a free name
+    const char* source;  // the file moved, or a missing one
+    win::DWORD flags;
+    bool moved;
+    win::DWORD error;
+    std::string targetBytes;  // afterwards (none for a folder)
+  };
+  constexpr win::DWORD kReplace = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
+  const MoveCase cases[] = {
+      {"over a file", "old", "new", kReplace, true, ERROR_SUCCESS, "new bytes"},
+      {"onto a free name", "free", "new", MOVEFILE_WRITE_THROUGH, true, ERROR_SUCCESS, "new bytes"},
+      {"over a file, not asked to", "old", "new", 0, false, ERROR_ALREADY_EXISTS, "old bytes"},
+      {"a missing file", "old", "missing", kReplace, false, ERROR_FILE_NOT_FOUND, "old bytes"},
+      {"over a folder", "folder", "new", kReplace, false, ERROR_ACCESS_DENIED, {}},
+  };
+  for (const MoveCase& c : cases) {
+    std::filesystem::remove_all(PathOf("free"));
+    std::filesystem::create_directories(PathOf("folder"));
+    WriteBytes(PathOf("old"), "old bytes");
+    WriteBytes(PathOf("new"), "new bytes");
+    EXPECT_EQ(win::MoveFileExA(PathOf(c.source).c_str(), PathOf(c.target).c_str(), c.flags) != 0, c.moved) << c.what;
+    if (!c.moved) {
+      EXPECT_EQ(win::GetLastError(), c.error) << c.what;
+    }
+    if (!std::filesystem::is_directory(PathOf(c.target))) {
+      EXPECT_EQ(ReadBytes(PathOf(c.target)), c.targetBytes) << c.what;
+    }
+    EXPECT_EQ(std::filesystem::exists(PathOf("new")), !c.moved) << c.what;
+  }
+}
+
+// Windows replaces no file that a handle has open, whatever its sharing;
+// the stand-in replaces it, and the handle keeps reading the old file.
+TEST_F(WinFileTest, AFileOpenElsewhereIsReplacedOnlyWhereLinuxAllowsIt) {
+  WriteBytes(PathOf("old"), "old bytes");
+  WriteBytes(PathOf("new"), "new bytes");
+  win::HANDLE reader =
+      win::CreateFileA(PathOf("old").c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(reader, INVALID_HANDLE_VALUE);
+  const bool moved = win::MoveFileExA(PathOf("new").c_str(), PathOf("old").c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
+#ifdef _WIN32
+  EXPECT_FALSE(moved);
+  EXPECT_EQ(win::GetLastError(), ERROR_ACCESS_DENIED);
+#else
+  EXPECT_TRUE(moved);
+  char bytes[16] = {};
+  win::DWORD got = 0;
+  ASSERT_TRUE(win::ReadFile(reader, bytes, sizeof bytes, &got, nullptr));
+  EXPECT_EQ(std::string(bytes, got), "old bytes");
+#endif
+  win::CloseHandle(reader);
+}
+
+TEST_F(WinFileTest, DeleteFileRemovesAFileButNoFolder) {
+  WriteBytes(PathOf("file"), "x");
+  std::filesystem::create_directories(PathOf("folder"));
+  EXPECT_TRUE(win::DeleteFileA(PathOf("file").c_str()));
+  EXPECT_FALSE(std::filesystem::exists(PathOf("file")));
+  EXPECT_FALSE(win::DeleteFileA(PathOf("file").c_str()));
+  EXPECT_EQ(win::GetLastError(), ERROR_FILE_NOT_FOUND);
+  EXPECT_FALSE(win::DeleteFileA(PathOf("folder").c_str()));
+  EXPECT_EQ(win::GetLastError(), ERROR_ACCESS_DENIED);
+}
+
 TEST_F(WinFileTest, ReadsWritesSeeksAndCutsAtTheFilePointer) {
   const Text path = PathOf("data");
   WriteBytes(path, "0123456789");
