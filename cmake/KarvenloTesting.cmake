@@ -5,25 +5,39 @@
 
 set(KARVENLO_OFFSCREEN_CONFIG ${CMAKE_SOURCE_DIR}/tests/gui/offscreen-1920x1080.json)
 
+# karvenlo_mark_wine_start(<target>): in the Windows build, the test program
+# tells the build's wine-run that Wine started it (tests/support/
+# WineStartMarker.cpp).
+function(karvenlo_mark_wine_start target)
+  if(WIN32)
+    target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/WineStartMarker.cpp)
+  endif()
+endfunction()
+
 # karvenlo_add_unit_test(<name> SOURCES ... LIBS ... [LABEL <label>]
-# [RESOURCE_LOCK <what>]): a GoogleTest executable, labelled unit unless
-# told otherwise. RESOURCE_LOCK: the cases share something (a file) and run
-# one at a time.
+# [RESOURCE_LOCK <what>] [RUN_SERIAL]): a GoogleTest executable, labelled
+# unit unless told otherwise. RESOURCE_LOCK: the cases share something (a
+# file) and run one at a time. RUN_SERIAL: they load the whole machine, and
+# run while no other test does.
 function(karvenlo_add_unit_test name)
-  cmake_parse_arguments(T "" "LABEL;RESOURCE_LOCK" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "RUN_SERIAL" "LABEL;RESOURCE_LOCK" "SOURCES;LIBS" ${ARGN})
   if(NOT T_LABEL)
     set(T_LABEL unit)
   endif()
   add_executable(${name} ${T_SOURCES})
+  karvenlo_mark_wine_start(${name})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})  # tests/support/
-  set(lock)
+  set(sharing)
   if(T_RESOURCE_LOCK)
-    set(lock RESOURCE_LOCK ${T_RESOURCE_LOCK})
+    list(APPEND sharing RESOURCE_LOCK ${T_RESOURCE_LOCK})
+  endif()
+  if(T_RUN_SERIAL)
+    list(APPEND sharing RUN_SERIAL TRUE)
   endif()
   # Names without the parameters' printed bytes: the same on every build, so
   # a failure can be named and run again by name.
-  gtest_discover_tests(${name} NO_PRETTY_VALUES PROPERTIES LABELS ${T_LABEL} ${lock} DISCOVERY_TIMEOUT 30)
+  gtest_discover_tests(${name} NO_PRETTY_VALUES PROPERTIES LABELS ${T_LABEL} ${sharing} DISCOVERY_TIMEOUT 30)
 endfunction()
 
 # karvenlo_add_gui_test(<name> SOURCES ... LIBS ...): a Qt Test executable.

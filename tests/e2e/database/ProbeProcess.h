@@ -3,15 +3,11 @@
 
 #include "tests/support/Quoted.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <random>
 #include <string>
-#include <thread>
-#include <vector>
 
 // A fresh folder of the temporary directory, removed with the object.
 class ScratchFolder {
@@ -92,33 +88,3 @@ inline ProbeLoad ParseProbeLoad(const std::string& line) {
 inline std::string ProbeCommand(const std::string& path, const std::string& password) {
   return std::string(DB_READ_PROBE) + " " + Quoted(path) + " " + Quoted(password) + " Num Name";
 }
-
-// Every core kept busy twice over by spinning processes (db_busy_spinner)
-// for the life of the object; built once they all run.
-class BusyMachine {
- public:
-  explicit BusyMachine(const std::filesystem::path& releaseFile) : releaseFile_(releaseFile) {
-    std::filesystem::remove(releaseFile_);
-    const unsigned spinners = 2 * std::max(1u, std::thread::hardware_concurrency());
-    for (unsigned n = 0; n < spinners; ++n) {
-      spinners_.push_back(
-          std::make_unique<ChildProcess>(std::string(DB_BUSY_SPINNER) + " " + Quoted(releaseFile_.string())));
-    }
-    for (const auto& spinner : spinners_) spinning_ += spinner->ReadLine() == "spinning\n" ? 1 : 0;
-  }
-  ~BusyMachine() {
-    std::ofstream(releaseFile_) << "release";
-    spinners_.clear();  // each waits for its spinner to end
-  }
-  BusyMachine(const BusyMachine&) = delete;
-  BusyMachine& operator=(const BusyMachine&) = delete;
-
-  // How many spin, and how many were started.
-  int Spinning() const { return spinning_; }
-  int Started() const { return static_cast<int>(spinners_.size()); }
-
- private:
-  std::filesystem::path releaseFile_;
-  std::vector<std::unique_ptr<ChildProcess>> spinners_;
-  int spinning_ = 0;
-};
