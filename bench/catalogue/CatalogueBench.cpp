@@ -1,8 +1,9 @@
 // catalogue_bench: what one catalogue load costs through the real
 // main window, set against the record-database engine's bare pass over the
-// same file and against SQLite scanning the same rows. Run by hand, e.g.
+// same file and against SQLite scanning the same rows; and what typing
+// while a load runs costs. Run by hand, e.g.
 //   catalogue_bench --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
-// It writes Data/WEAP.esm, Data/SPEL.esm and Data/MISC.esm beside itself (its run directory)
+// It writes Data/WEAP.esm, Data/SPEL.esm, Data/MISC.esm and Data/AMMO.esm beside itself (its run directory)
 // and removes them at the end.
 #include "app/MainWindow.h"
 #include "bench/catalogue/BenchCatalogue.h"
@@ -10,6 +11,7 @@
 #include "bench/catalogue/ListBench.h"
 #include "bench/catalogue/RatioSummary.h"
 #include "bench/catalogue/SqliteScan.h"
+#include "bench/catalogue/TypingBench.h"
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/CatalogueLoader.h"
 #include "form/MainForm.h"
@@ -87,7 +89,8 @@ void BenchSqlite(benchmark::State& state, benchcat::SqliteCatalogue& sqlite, con
 bool WriteRunDirectoryCatalogues(const std::vector<CatalogueRecord>& rows) {
   std::filesystem::create_directories(std::filesystem::path(CatalogueFilePath(kWeapons)).parent_path());
   return WriteCatalogue(rows, CatalogueFilePath(kWeapons), CataloguePassword()) &&
-         WriteCatalogue({}, CatalogueFilePath(kSpells), CataloguePassword()) && benchcat::WriteListBenchCatalogue();
+         WriteCatalogue({}, CatalogueFilePath(kSpells), CataloguePassword()) && benchcat::WriteListBenchCatalogue() &&
+         benchcat::WriteTypingBenchCatalogue();
 }
 
 void RemoveRunDirectoryCatalogues() {
@@ -96,6 +99,7 @@ void RemoveRunDirectoryCatalogues() {
   std::filesystem::remove(weapons, ignored);
   std::filesystem::remove(std::filesystem::path(CatalogueFilePath(kSpells)), ignored);
   benchcat::RemoveListBenchCatalogue();
+  benchcat::RemoveTypingBenchCatalogue();
   std::filesystem::remove(weapons.parent_path(), ignored);  // only if nothing else is left in it
 }
 
@@ -144,10 +148,13 @@ int RunBenchmarks(const std::vector<CatalogueRecord>& rows) {
       ->Unit(benchmark::kMillisecond)
       ->UseRealTime();
   benchcat::RegisterListBenchmarks();
+  const std::vector<benchcat::TypingPlan> typing{benchcat::RegisterTypingBenchmarks("10k", kWeapons, kRecords),
+                                                 benchcat::RegisterLargeTypingBenchmarks()};
 
   benchcat::RatioSummary summary;
   benchmark::RunSpecifiedBenchmarks(&summary);
   benchcat::PrintRatios(summary, plan);
+  for (const benchcat::TypingPlan& plan : typing) benchcat::PrintTypingFigures(summary, plan);
   return 0;
 }
 

@@ -11,13 +11,15 @@ using Queued = QWindowSystemInterface::AsynchronousDelivery;
 
 }  // namespace
 
-void QueueKeystrokes(QWidget* window, const QString& typed) {
+void QueueKeystrokes(QWidget* window, const QString& typed) { QueueKeystrokes(window->windowHandle(), typed); }
+
+void QueueKeystrokes(QWindow* window, const QString& typed) {
   for (const QChar c : typed) {
     const bool backspace = c == u'\b';
     const int key = backspace ? int{Qt::Key_Backspace} : c.toUpper().unicode();
     const Qt::KeyboardModifiers modifiers = c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
     for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-      QWindowSystemInterface::handleKeyEvent<Queued>(window->windowHandle(), type, key, modifiers, QString(c));
+      QWindowSystemInterface::handleKeyEvent<Queued>(window, type, key, modifiers, QString(c));
     }
   }
 }

@@ -7,10 +7,15 @@
 #include <QString>
 
 class QWidget;
+class QWindow;
 
 // A press and a release per character, for the window of the focus widget.
 // "\b" is Backspace.
 void QueueKeystrokes(QWidget* window, const QString& typed);
+// The same for a window's handle; safe from another thread than the GUI
+// one, as input from the window system is (a typist at work while the GUI
+// thread is busy).
+void QueueKeystrokes(QWindow* window, const QString& typed);
 
 // A left press and release at a point of widget.
 void QueueLeftClick(QWidget* widget, QPoint at);
