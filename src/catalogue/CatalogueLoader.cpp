@@ -3,6 +3,7 @@
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/CategoryTable.h"
 #include "database/Database.h"
+#include "exui/Kit.h"
 #include "form/MainForm.h"
 #include "platform/PathSeparator.h"
 #include "runtime/FatalError.h"
@@ -26,6 +27,36 @@ Text ReadTextField(const Text& name) {
   return value.AsText();
 }
 
+// A load looks for the user's keys every so many records: a key is kept
+// waiting a few milliseconds at most, and the look costs next to nothing.
+constexpr int kRecordsBetweenLooksForKeys = 16;
+
+// Loads begun so far: a given-up load is not run again once another has
+// begun.
+unsigned loadsBegun = 0;
+
+// A key pressed during a load waits until the load ends; as a change of the
+// search text it then makes the load's list stale at once. So the load gives
+// way to it.
+bool OvertakenByKeys(int record) {
+  return (record - 1) % kRecordsBetweenLooksForKeys == 0 && exui::KeyPressIsWaiting();
+}
+
+// Once the keys that overtook a load have been handled, it runs again, unless
+// they (or anything after them) began a newer load, which replaces it: a
+// search for the search box's text as it then stands, a category's load as
+// it was.
+void LoadAgainAfterTheKeys(const Text& code, const Text& filter, bool searchFlag) {
+  exui::PostAfterWaitingInput([code, filter, searchFlag, begun = loadsBegun] {
+    if (loadsBegun != begun || MainWindow().window == nullptr) return;
+    if (searchFlag) {
+      OnSearchBox();
+    } else {
+      LoadCatalogue(code, filter, false);
+    }
+  });
+}
+
 }  // namespace
 
 Text CatalogueFilePath(const Text& code) {
@@ -33,6 +64,7 @@ Text CatalogueFilePath(const Text& code) {
 }
 
 void LoadCatalogue(const Text& code, const Text& filter, bool searchFlag) {
+  ++loadsBegun;
   exui::SuperlistboxEx* list = MainWindow().objectList;
   exui_shanchuquanbu_SuperlistboxEx(list);
 
@@ -45,6 +77,13 @@ void LoadCatalogue(const Text& code, const Text& filter, bool searchFlag) {
   const std::array<Text, kCatalogueFieldCount>& names = CatalogueFieldNames();
   CatalogueRecord record;
   for (int i = 1; i <= count; ++i) {
+    if (OvertakenByKeys(i)) {
+      // Nothing of the load stays on screen.
+      CloseDatabase(code);
+      exui_shanchuquanbu_SuperlistboxEx(list);
+      LoadAgainAfterTheKeys(code, filter, searchFlag);
+      return;
+    }
     for (int field = 0; field < kCatalogueFieldCount; ++field) record[field] = ReadTextField(names[field]);
 
     if (!searchFlag || PassesSearchTest(record[kEdid], record[kName], filter)) {

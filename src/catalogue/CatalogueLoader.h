@@ -7,6 +7,11 @@
 // appends a row for each kept one (all with the search flag off, those that
 // pass the search test with it on), then shows the rows at once. A file that
 // cannot be opened is reported and leaves the list empty.
+//
+// A key pressed meanwhile overtakes the load: it gives up at its next look
+// for keys and leaves the list empty, and once the keys have been handled it
+// runs again (a search for the search box's text as it then stands), unless
+// they began a newer load.
 void LoadCatalogue(const Text& code, const Text& filter, bool searchFlag);
 
 // The search box's change event: reloads the current category with the

@@ -13,11 +13,12 @@
 //   - when the event loop comes back to its posted events, after the waiting
 //     input has been delivered.
 // So only changes that a newer change of the same box replaced are skipped,
-// and the latest change always reaches the handler.
+// and the latest change always reaches the handler. The box is painted
+// before the handler starts, so what was typed shows while it runs.
 //
 // On Qt the waiting keystrokes are those in the window system's queue of
 // events not yet delivered; on Windows (win32/) they are the thread's queued key
-// messages (GetQueueStatus(QS_KEY)).
+// messages (GetQueueStatus(QS_KEY)); see WaitingInput.h of each.
 #pragma once
 
 #ifdef _WIN32

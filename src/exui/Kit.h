@@ -95,6 +95,18 @@ void PostToMessageLoop(std::function<void()> task);
 // until the queue is empty or a quit request is next.
 void DispatchPendingEvents();
 
+// Input that overtakes a long task. While a handler runs, the user's keys
+// wait undelivered; a task that would be wasted by them (a load for a search
+// text that is being typed on) may look now and then, stop early and leave
+// them to the loop.
+// Whether a key press waits that the program has not been handed yet. Looks
+// only: nothing is delivered or dispatched.
+bool KeyPressIsWaiting();
+// Runs task from the message loop once the keys waiting now have been
+// delivered and the changes they made have reached their handlers (see
+// OnChangedCoalesced), so that what those handlers start comes first.
+void PostAfterWaitingInput(std::function<void()> task);
+
 // A message box without owner window, with Windows' MB_ flags (icon, task
 // modality); GBK texts. Returns the number of the button that closed it.
 int ShowMessageBox(const Text& text, const Text& caption, unsigned flags);

@@ -4,6 +4,7 @@
 #include "runtime/Text.h"
 #include "tools/dbwriter/CatalogueTable.h"
 
+#include <cstdio>
 #include <stdexcept>
 
 void WriteCatalogue(const std::filesystem::path& folder, const std::string& code, const std::vector<CatalogueRow>& rows,
@@ -29,4 +30,17 @@ void WriteCatalogue(const std::filesystem::path& folder, const std::string& code
   if (!dbwriter::WriteDatabase(spec, (folder / (code + ".esm")).string())) {
     throw std::runtime_error("cannot write the catalogue " + code);
   }
+}
+
+std::vector<CatalogueRow> LongCatalogueRows(const std::string& code, int records) {
+  const char* const kinds[] = {"LaserRifle", "LeverGun", "PipePistol"};
+  std::vector<CatalogueRow> rows;
+  rows.reserve(static_cast<std::size_t>(records));
+  char formId[9];
+  for (int i = 0; i < records; ++i) {
+    const std::string number = std::to_string(i + 1);
+    std::snprintf(formId, sizeof formId, "%08X", 0x000A0000 + i);
+    rows.push_back({number, code, formId, kinds[i % 3] + number, "弹药", ""});
+  }
+  return rows;
 }

@@ -25,3 +25,8 @@ struct CatalogueFixtureOptions {
 // Writes <folder>/<code>.esm; throws on failure.
 void WriteCatalogue(const std::filesystem::path& folder, const std::string& code, const std::vector<CatalogueRow>& rows,
                     const CatalogueFixtureOptions& options = {});
+
+// A long catalogue for a category code: records of three kinds in turn, with
+// the EDIDs LaserRifle<n>, LeverGun<n> and PipePistol<n> (n from 1), so that
+// "L" keeps two thirds of them and "La" or "Laser" one third.
+std::vector<CatalogueRow> LongCatalogueRows(const std::string& code, int records);

@@ -24,6 +24,12 @@ void QueueKeystrokes(QWindow* window, const QString& typed) {
   }
 }
 
+void QueueKey(QWidget* window, Qt::Key key) {
+  for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    QWindowSystemInterface::handleKeyEvent<Queued>(window->windowHandle(), type, key, Qt::NoModifier);
+  }
+}
+
 void QueueLeftClick(QWidget* widget, QPoint at) {
   QWidget* window = widget->window();
   const QPointF local = widget->mapTo(window, at);

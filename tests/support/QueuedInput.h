@@ -5,6 +5,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <Qt>
 
 class QWidget;
 class QWindow;
@@ -16,6 +17,9 @@ void QueueKeystrokes(QWidget* window, const QString& typed);
 // one, as input from the window system is (a typist at work while the GUI
 // thread is busy).
 void QueueKeystrokes(QWindow* window, const QString& typed);
+
+// A press and a release of a key that types nothing (an arrow, Shift).
+void QueueKey(QWidget* window, Qt::Key key);
 
 // A left press and release at a point of widget.
 void QueueLeftClick(QWidget* widget, QPoint at);

@@ -1,22 +1,55 @@
 #include "exui/CoalescedChanges.h"
 
 #include "exui/EditboxEx.h"
+#include "exui/Kit.h"
+#include "exui/qt/WaitingInput.h"
 
-#include <qpa/qwindowsysteminterface_p.h>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
+#include <QPointer>
 
 namespace exui {
 namespace {
 
 const QEvent::Type kHandOverEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+const QEvent::Type kAfterInputEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
 
-// Only a key can bring a newer change quickly; the queue also carries the
-// window system's own events (exposure, activation), which bring none. Qt
-// offers this look only in its private platform interface.
-bool KeyIsWaiting() {
-  return QWindowSystemInterfacePrivate::peekWindowSystemEvent(QWindowSystemInterfacePrivate::Key) != nullptr;
+// Below the hand-over's priority: a change held now reaches its handler
+// before a task that waits for the input.
+constexpr int kAfterInputPriority = Qt::LowEventPriority - 1;
+
+int heldChanges = 0;
+
+class AfterInputTask : public QEvent {
+ public:
+  explicit AfterInputTask(std::function<void()> task) : QEvent(kAfterInputEvent), task(std::move(task)) {}
+  std::function<void()> task;
+};
+
+// Runs a task posted for after the waiting input, or posts it once more
+// while input is still to come: the loop delivers the window system's
+// events between two rounds of posted ones.
+class AfterInputRunner : public QObject {
+ protected:
+  void customEvent(QEvent* event) override {
+    if (event->type() != kAfterInputEvent) return;
+    std::function<void()> task = std::move(static_cast<AfterInputTask*>(event)->task);
+    if (KeyPressIsWaiting() || CoalescedChanges::AnyHeld()) {
+      PostAfterWaitingInput(std::move(task));
+    } else {
+      task();
+    }
+  }
+};
+
+AfterInputRunner* Runner() {
+  static QPointer<AfterInputRunner> runner;
+  if (runner == nullptr) {
+    runner = new AfterInputRunner;
+    runner->setParent(QCoreApplication::instance());
+  }
+  return runner;
 }
 
 }  // namespace
@@ -26,15 +59,25 @@ CoalescedChanges::CoalescedChanges(EditboxEx& box, std::function<void()> handler
   connect(&box_, &EditboxEx::changed, this, &CoalescedChanges::boxChanged);
 }
 
+CoalescedChanges::~CoalescedChanges() { setHeld(false); }
+
+bool CoalescedChanges::AnyHeld() { return heldChanges > 0; }
+
+void CoalescedChanges::setHeld(bool held) {
+  if (held == held_) return;
+  held_ = held;
+  heldChanges += held ? 1 : -1;
+}
+
 void CoalescedChanges::boxChanged() {
   if (!KeyIsWaiting()) {
-    held_ = false;  // this newer change replaces a held one
+    setHeld(false);  // this newer change replaces a held one
     QCoreApplication::instance()->removeEventFilter(this);
-    handler_();
+    runHandler();
     return;
   }
   if (held_) return;
-  held_ = true;
+  setHeld(true);
   // The filter hands the change over before input for another control;
   // the posted event, after the waiting input has been delivered (the
   // window system's queue is emptied in one go, before posted events).
@@ -44,8 +87,14 @@ void CoalescedChanges::boxChanged() {
 
 void CoalescedChanges::handOver() {
   if (!held_) return;
-  held_ = false;
+  setHeld(false);
   QCoreApplication::instance()->removeEventFilter(this);
+  runHandler();
+}
+
+void CoalescedChanges::runHandler() {
+  // The handler is slow: the box shows what was typed before it starts.
+  box_.repaint();
   handler_();
 }
 
@@ -65,6 +114,10 @@ void CoalescedChanges::customEvent(QEvent* event) {
 void OnChangedCoalesced(EditboxEx& box, std::function<void()> handler) {
   for (CoalescedChanges* earlier : box.findChildren<CoalescedChanges*>(Qt::FindDirectChildrenOnly)) delete earlier;
   new CoalescedChanges(box, std::move(handler));
+}
+
+void PostAfterWaitingInput(std::function<void()> task) {
+  QCoreApplication::postEvent(Runner(), new AfterInputTask(std::move(task)), kAfterInputPriority);
 }
 
 }  // namespace exui

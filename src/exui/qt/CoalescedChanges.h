@@ -14,6 +14,10 @@ class CoalescedChanges : public QObject {
  public:
   // Owned by the box; the handler runs for the box's changes from now on.
   CoalescedChanges(EditboxEx& box, std::function<void()> handler);
+  ~CoalescedChanges() override;
+
+  // Whether any box holds a change back now.
+  static bool AnyHeld();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -22,6 +26,8 @@ class CoalescedChanges : public QObject {
  private:
   void boxChanged();
   void handOver();
+  void runHandler();
+  void setHeld(bool held);
   bool isTheBox(const QObject* object) const;
 
   EditboxEx& box_;

@@ -2,9 +2,11 @@
 
 #include "exui/EditboxEx.h"
 #include "exui/Kit.h"
+#include "exui/win32/WaitingInput.h"
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace exui {
@@ -16,10 +18,21 @@ std::vector<CoalescedChanges*>& Coalescers() {
   return coalescers;
 }
 
-bool KeyIsWaiting() {
-  if (HIWORD(GetQueueStatus(QS_KEY)) != 0) return true;
-  MSG waiting;
-  return PeekMessageW(&waiting, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_NOREMOVE | PM_NOYIELD) != FALSE;
+// Tasks for after the waiting input (PostAfterWaitingInput), in order.
+std::vector<std::function<void()>>& AfterInputTasks() {
+  static std::vector<std::function<void()>> tasks;
+  return tasks;
+}
+
+bool AnyChangeHeld() {
+  return std::ranges::any_of(Coalescers(), [](const CoalescedChanges* coalescer) { return coalescer->holds(); });
+}
+
+void RunAfterInputTasksOnceInputIsDelivered() {
+  if (AfterInputTasks().empty() || KeyIsWaiting() || AnyChangeHeld()) return;
+  // A task may post more; they wait for the next round.
+  const std::vector<std::function<void()>> tasks = std::exchange(AfterInputTasks(), {});
+  for (const std::function<void()>& task : tasks) task();
 }
 
 bool IsInput(UINT message) {
@@ -40,7 +53,7 @@ CoalescedChanges::~CoalescedChanges() { std::erase(Coalescers(), this); }
 void CoalescedChanges::boxChanged() {
   if (!KeyIsWaiting()) {
     held_ = false;  // this newer change replaces a held one
-    handler_();
+    runHandler();
     return;
   }
   if (held_) return;
@@ -53,6 +66,12 @@ void CoalescedChanges::boxChanged() {
 void CoalescedChanges::handOver() {
   if (!held_) return;
   held_ = false;
+  runHandler();
+}
+
+void CoalescedChanges::runHandler() {
+  // The handler is slow: the box shows what was typed before it starts.
+  RedrawWindow(box_.handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
   handler_();
 }
 
@@ -79,11 +98,21 @@ void AfterDispatch() {
   const std::vector<CoalescedChanges*> coalescers = Coalescers();
   for (CoalescedChanges* coalescer : coalescers)
     if (std::ranges::find(Coalescers(), coalescer) != Coalescers().end()) coalescer->afterDispatch();
+  RunAfterInputTasksOnceInputIsDelivered();
 }
 
 void OnChangedCoalesced(EditboxEx& box, std::function<void()> handler) {
   auto coalescer = std::make_shared<CoalescedChanges>(box, std::move(handler));
   box.setChangedHandler([coalescer] { coalescer->boxChanged(); });
+}
+
+// A posted message is taken before input, so a task that waits for the input
+// cannot simply be posted (nor post itself again while input waits, which
+// would keep the input out for good): it runs after the dispatch that leaves
+// no key waiting, and from a posted message if nothing waits now.
+void PostAfterWaitingInput(std::function<void()> task) {
+  AfterInputTasks().push_back(std::move(task));
+  PostToMessageLoop(RunAfterInputTasksOnceInputIsDelivered);
 }
 
 }  // namespace exui

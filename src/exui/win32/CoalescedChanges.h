@@ -7,6 +7,8 @@
 // is handed over before input for another window than the box's, and after
 // a message once no keystroke waits any longer. A task posted to the loop
 // hands it over as well where another loop (a message box's) dispatches.
+// Tasks posted for after the waiting input run after that, once no change is
+// held either.
 #pragma once
 
 #include "platform/win32/WindowsApi.h"
@@ -30,9 +32,11 @@ class CoalescedChanges : public std::enable_shared_from_this<CoalescedChanges> {
   void boxChanged();
   void beforeDispatch(const MSG& message);
   void afterDispatch();
+  bool holds() const { return held_; }
 
  private:
   void handOver();
+  void runHandler();
   bool isTheBox(HWND window) const;
 
   EditboxEx& box_;

@@ -1,7 +1,8 @@
 // Writes the catalogues that the end-to-end tests of the program use into
 // the folder given, as <folder>/<CODE>.esm. With "fatal" as the second
 // argument, the spells catalogue stores Flags as an integer field; with
-// "memo", its Name in the memo file.
+// "memo", its Name in the memo file; with "long", it holds 100,000 records
+// (LongCatalogueRows).
 #include "tests/support/CatalogueFixture.h"
 
 #include <cstdio>
@@ -10,13 +11,15 @@
 
 int main(int argc, char* argv[]) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: %s <folder> [fatal|memo|nospells]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s <folder> [fatal|memo|nospells|long]\n", argv[0]);
     return 2;
   }
   const std::filesystem::path folder = argv[1];
   const std::string variant = argc > 2 ? argv[2] : "";
   try {
-    if (variant != "nospells") {
+    if (variant == "long") {
+      WriteCatalogue(folder, "SPEL", LongCatalogueRows("SPEL", 100'000));
+    } else if (variant != "nospells") {
       CatalogueFixtureOptions spells;
       spells.flagsAsInteger = variant == "fatal";
       spells.nameAsMemo = variant == "memo";

@@ -30,7 +30,29 @@ struct ShownBox {
 
 QString Q(const Text& gbk) { return QString::fromStdString(GbkToUtf8(gbk)); }
 
+// Calls painted whenever the widget is painted.
+class PaintWatch : public QObject {
+ public:
+  PaintWatch(QWidget* widget, std::function<void()> painted) : widget_(widget), painted_(std::move(painted)) {
+    widget_->installEventFilter(this);
+  }
+  ~PaintWatch() override { widget_->removeEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted_();
+    return false;
+  }
+
+ private:
+  QWidget* widget_;
+  std::function<void()> painted_;
+};
+
 std::filesystem::path DataFolder() { return std::filesystem::path(RunDirectory()) / "Data"; }
+
+// A catalogue over which a load looks for keys many times.
+constexpr int kLongCatalogueRecords = 3000;
 
 void WriteTestCatalogues() {
   std::filesystem::remove_all(DataFolder());
@@ -49,6 +71,7 @@ void WriteTestCatalogues() {
                  {.deletedRows = {0}});
   WriteCatalogue(DataFolder(), "ARMO", {{"1", "ARMO", "0001\nplayer.kill", "Bad", "坏", ""}});
   WriteCatalogue(DataFolder(), "ARMA", {{"1", "ARMA", "00031A10", "ArmaA", "零件", ""}});
+  WriteCatalogue(DataFolder(), "AMMO", LongCatalogueRows("AMMO", kLongCatalogueRecords));
   // NPC_ and the other categories have no catalogue file.
 }
 
@@ -367,6 +390,93 @@ class MainWindowTest : public QObject {
     QCOMPARE(column(4), edids);
     QCOMPARE(list()->currentRow(), currentRow);
     QCOMPARE(loaded, loads);
+    QVERIFY(boxes.empty());
+  }
+
+  // Input that arrives while a load of the long catalogue runs, as from a
+  // typist quicker than the load: as each load begins, the next item of
+  // `during` is queued (keys typed, or <Left>, <Shift>). Started by typing
+  // into the box, or by a click on the category.
+  void inputDuringALoadCostsOneLoadForWhatItLeaves_data() {
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QStringList>("during");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("rows");
+    const int third = kLongCatalogueRecords / 3;
+    QTest::newRow("each key overtakes the load of the one before")
+        << "L" << QStringList{"a", "s", "e", "r"} << "Laser" << third;
+    QTest::newRow("keys overtake the category's load") << "click" << QStringList{"La"} << "La" << third;
+    QTest::newRow("an arrow key overtakes: the same text loads again")
+        << "L" << QStringList{"<Left>"} << "L" << 2 * third;
+    QTest::newRow("Shift overtakes the category's load: it loads again")
+        << "click" << QStringList{"<Shift>"} << "" << kLongCatalogueRecords;
+  }
+
+  void inputDuringALoadCostsOneLoadForWhatItLeaves() {
+    QFETCH(QString, start);
+    QFETCH(QStringList, during);
+    QFETCH(QString, text);
+    QFETCH(int, rows);
+    QLineEdit* line = form().searchBox->line();
+    if (start != "click") clickCategory("AMMO");
+    focusSearchBox();
+    QVERIFY(QTest::qWaitForWindowExposed(form().window));  // painted at all
+
+    // Every load begins by emptying the list, and so does a load given up;
+    // a load run to its end shows its rows. The box's text is checked to be
+    // on screen as each load begins.
+    QAbstractItemModel* model = list()->view()->model();
+    bool loadBegins = true;  // the next reset begins a load
+    bool textPainted = true;
+    int loadsBegun = 0;
+    int loadsBegunUnpainted = 0;
+    int listsShown = 0;
+    int resets = 0;
+    PaintWatch paints(line, [&] { textPainted = true; });
+    const QMetaObject::Connection connections[] = {
+        QObject::connect(line, &QLineEdit::textChanged,
+                         [&] {
+                           loadBegins = true;
+                           textPainted = false;
+                         }),
+        QObject::connect(model, &QAbstractItemModel::modelReset,
+                         [&] {
+                           ++resets;
+                           if (!loadBegins) return;
+                           loadBegins = false;
+                           ++loadsBegun;
+                           if (!textPainted) ++loadsBegunUnpainted;
+                           if (during.isEmpty()) return;
+                           const QString next = during.takeFirst();
+                           if (next == "<Left>") {
+                             QueueKey(form().window, Qt::Key_Left);
+                           } else if (next == "<Shift>") {
+                             QueueKey(form().window, Qt::Key_Shift);
+                           } else {
+                             QueueKeystrokes(form().window, next);
+                           }
+                         }),
+        QObject::connect(model, &QAbstractItemModel::rowsInserted, [&] { ++listsShown; }),
+    };
+
+    // Both handled at once, with nothing else waiting: the load runs inside.
+    if (start == "click") {
+      clickCategory("AMMO");
+    } else {
+      QTest::keyClicks(line, start);
+    }
+    DispatchQueuedInput();
+    QTRY_VERIFY(during.isEmpty() && list()->rowCount() == rows && Q(form().searchBox->content()) == text);
+    const int resetsAtTheFinalList = resets;
+    DispatchQueuedInput();
+    for (const QMetaObject::Connection& connection : connections) QObject::disconnect(connection);
+
+    QCOMPARE(listsShown, 1);
+    QCOMPARE(resets, resetsAtTheFinalList);  // nothing loads after the final list
+    QCOMPARE(list()->rowCount(), rows);
+    QCOMPARE(list()->currentRow(), 0);
+    QCOMPARE(loadsBegunUnpainted, 0);
+    QVERIFY(loadsBegun >= 1);
     QVERIFY(boxes.empty());
   }
 

@@ -1,7 +1,9 @@
 #include "runtime/Text.h"
 #include "tests/gui/win32/KitTest.h"
 
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -109,5 +111,101 @@ TEST_F(CoalescedChangesTest, AChangeWithNothingWaitingReachesTheHandlerAtOnce) {
   exui::DispatchPendingEvents();
   EXPECT_EQ(seen_, (std::vector<std::string>{"a", "ab"}));
 }
+
+// A slow handler of the box's changes that gives way to keys, as a
+// catalogue load does: it looks for a waiting key press after its start,
+// and when one waits it gives up and runs again after the input, unless a
+// newer change has started it meanwhile. What arrives while each run is
+// under way is queued as that run starts, one item per run.
+enum class Arrival { Character, LeftArrow, KeyRelease, TypedKey };
+struct OvertakingCase {
+  const char* name;
+  std::vector<std::pair<Arrival, char>> during;
+  std::vector<std::string> givenUp;
+  std::vector<std::string> finished;
+};
+
+void PrintTo(const OvertakingCase& overtaking, std::ostream* out) { *out << overtaking.name; }
+
+class OvertakenHandlerTest : public kit_test::BoxAndButtonTest, public testing::WithParamInterface<OvertakingCase> {
+ protected:
+  void SetUp() override {
+    BoxAndButtonTest::SetUp();
+    if (IsSkipped()) return;
+    during_ = GetParam().during;
+    exui::OnChangedCoalesced(*box_, [this] { run(); });
+    show();
+    SetFocus(box_->line());
+  }
+
+  void run() {
+    const int run = ++runs_;
+    // Nothing left to paint in the box: what was typed shows while it runs.
+    paintedAtStart_.push_back(GetUpdateRect(box_->line(), nullptr, FALSE) == FALSE);
+    if (!during_.empty()) {
+      arrive(during_.front());
+      during_.erase(during_.begin());
+    }
+    if (exui::KeyPressIsWaiting()) {
+      givenUp_.push_back(box_->content());
+      exui::PostAfterWaitingInput([this, run] {
+        if (runs_ == run) this->run();
+      });
+      return;
+    }
+    finished_.push_back(box_->content());
+  }
+
+  void arrive(const std::pair<Arrival, char>& arrival) {
+    const HWND line = box_->line();
+    const auto [kind, key] = arrival;
+    switch (kind) {
+      case Arrival::Character: PostMessageW(line, WM_CHAR, static_cast<WPARAM>(key), 1); break;
+      case Arrival::LeftArrow:
+        PostMessageW(line, WM_KEYDOWN, VK_LEFT, 1);
+        PostMessageW(line, WM_KEYUP, VK_LEFT, 0xC0000001);
+        break;
+      case Arrival::KeyRelease: PostMessageW(line, WM_KEYUP, static_cast<WPARAM>(key), 0xC0000001); break;
+      case Arrival::TypedKey: {
+        // From the keyboard: key input in the thread's queue, as typed.
+        INPUT strokes[2]{};
+        for (INPUT& stroke : strokes) {
+          stroke.type = INPUT_KEYBOARD;
+          stroke.ki.wVk = static_cast<WORD>(key);
+        }
+        strokes[1].ki.dwFlags = KEYEVENTF_KEYUP;
+        SendInput(2, strokes, sizeof(INPUT));
+        break;
+      }
+    }
+  }
+
+  std::vector<std::pair<Arrival, char>> during_;
+  int runs_ = 0;
+  std::vector<bool> paintedAtStart_;
+  std::vector<std::string> givenUp_;
+  std::vector<std::string> finished_;
+};
+
+TEST_P(OvertakenHandlerTest, GivesWayToKeyPressesAndRunsOnceForWhatTheyLeave) {
+  const OvertakingCase& overtaking = GetParam();
+  PostMessageW(box_->line(), WM_CHAR, 'a', 1);
+  ASSERT_TRUE(kit_test::PumpUntil([&] { return !finished_.empty(); }));
+  kit_test::Settle();
+  EXPECT_EQ(givenUp_, overtaking.givenUp);
+  EXPECT_EQ(finished_, overtaking.finished);
+  EXPECT_EQ(paintedAtStart_, std::vector<bool>(static_cast<std::size_t>(runs_), true));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OvertakenHandlerTest,
+    testing::Values(OvertakingCase{"charactersDuringEachRun",
+                                   {{Arrival::Character, 'b'}, {Arrival::Character, 'c'}},
+                                   {"a", "ab"},
+                                   {"abc"}},
+                    OvertakingCase{"aKeyThatChangesNothingRunsItAgain", {{Arrival::LeftArrow, 0}}, {"a"}, {"a"}},
+                    OvertakingCase{"aReleaseAloneDoesNotOvertake", {{Arrival::KeyRelease, 'A'}}, {}, {"a"}},
+                    OvertakingCase{"keysFromTheKeyboard", {{Arrival::TypedKey, 'B'}}, {"a"}, {"ab"}}),
+    [](const testing::TestParamInfo<OvertakingCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,0 +1,36 @@
+#include "exui/win32/WaitingInput.h"
+
+#include "exui/Kit.h"
+#include "platform/win32/WindowsApi.h"
+
+#include <utility>
+
+namespace exui {
+namespace {
+
+bool KeyMessageIsQueued(UINT first, UINT last) {
+  MSG waiting;
+  return PeekMessageW(&waiting, nullptr, first, last, PM_NOREMOVE | PM_NOYIELD) != FALSE;
+}
+
+// The key messages that bring input: all but the releases (WM_KEYUP,
+// WM_SYSKEYUP), which come after the press of the key being handled.
+constexpr std::pair<UINT, UINT> kKeyPressMessages[] = {
+    {WM_KEYDOWN, WM_KEYDOWN}, {WM_CHAR, WM_SYSKEYDOWN}, {WM_SYSCHAR, WM_UNICHAR}};
+
+}  // namespace
+
+bool KeyIsWaiting() {
+  if (HIWORD(GetQueueStatus(QS_KEY)) != 0) return true;
+  return KeyMessageIsQueued(WM_KEYFIRST, WM_KEYLAST);
+}
+
+bool KeyPressIsWaiting() {
+  // Nothing of either kind waits: no need to look through the queue.
+  if (HIWORD(GetQueueStatus(QS_KEY | QS_POSTMESSAGE)) == 0) return false;
+  for (const auto& [first, last] : kKeyPressMessages)
+    if (KeyMessageIsQueued(first, last)) return true;
+  return false;
+}
+
+}  // namespace exui
