@@ -25,9 +25,10 @@ bool KeyIsWaiting() {
   return KeyMessageIsQueued(WM_KEYFIRST, WM_KEYLAST);
 }
 
+// Looked for through the queue itself, not only its status: Wine takes in
+// what its X server has sent on a look into the queue that finds nothing,
+// and its status sees only what has been taken in.
 bool KeyPressIsWaiting() {
-  // Nothing of either kind waits: no need to look through the queue.
-  if (HIWORD(GetQueueStatus(QS_KEY | QS_POSTMESSAGE)) == 0) return false;
   for (const auto& [first, last] : kKeyPressMessages)
     if (KeyMessageIsQueued(first, last)) return true;
   return false;

@@ -2,7 +2,8 @@
 // queue (GetQueueStatus), and key messages posted to it (a character that
 // TranslateMessage made, or one that a program posted). Looking dispatches
 // nothing of the queue; Windows may deliver messages sent from other
-// threads meanwhile, as it does on every look at a queue.
+// threads meanwhile, as it does on every look at a queue, and Wine takes in
+// what its X server has sent (the window manager's activation among it).
 #pragma once
 
 namespace exui {

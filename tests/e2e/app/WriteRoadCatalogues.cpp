@@ -2,23 +2,25 @@
 // the folder given, as <folder>/<CODE>.esm. With "fatal" as the second
 // argument, the spells catalogue stores Flags as an integer field; with
 // "memo", its Name in the memo file; with "long", it holds 100,000 records
-// (LongCatalogueRows).
+// (LongCatalogueRows), with "long:<n>" n.
 #include "tests/support/CatalogueFixture.h"
 
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <string>
 
 int main(int argc, char* argv[]) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: %s <folder> [fatal|memo|nospells|long]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s <folder> [fatal|memo|nospells|long|long:<records>]\n", argv[0]);
     return 2;
   }
   const std::filesystem::path folder = argv[1];
   const std::string variant = argc > 2 ? argv[2] : "";
   try {
-    if (variant == "long") {
-      WriteCatalogue(folder, "SPEL", LongCatalogueRows("SPEL", 100'000));
+    if (variant.starts_with("long")) {
+      const int records = variant.starts_with("long:") ? std::stoi(variant.substr(5)) : 100'000;
+      WriteCatalogue(folder, "SPEL", LongCatalogueRows("SPEL", records));
     } else if (variant != "nospells") {
       CatalogueFixtureOptions spells;
       spells.flagsAsInteger = variant == "fatal";

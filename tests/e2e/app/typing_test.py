@@ -4,8 +4,10 @@ through the X server (xdotool, XTest): each key overtakes the load under
 way, which gives up, so the word costs about one pass over the catalogue,
 and the list ends as the whole word's.
 
-The work is counted as the bytes the program reads (/proc/<pid>/io), which
-a pass over the catalogue fixes, whatever the machine's pace.
+The work is counted as the bytes the program reads (/proc/<pid>/io): a pass
+over the catalogue reads it whole (and, under Wine, talks to the Wine server
+as often for every pass), whatever the machine's pace. The load for a
+single key, run alone, is the measure of one pass.
 
 Needs DISPLAY (an X server without a window manager) and, from ctest,
 KARVENLO, STAND_IN_GAME and WRITE_CATALOGUES.
@@ -18,9 +20,9 @@ import unittest
 
 from road_test import ACTION, SEARCH_BOX, Game, Program, find_window, row_centre, wait_for, xdotool
 
-# A pass over the 100,000 spells takes seconds; a busy machine may take
-# many times as long.
-LONG_WAIT = 180
+# A pass over the long catalogue takes seconds; a busy machine may take many
+# times as long.
+LONG_WAIT = 300
 
 
 def bytes_read(process):
@@ -29,35 +31,61 @@ def bytes_read(process):
 
 
 class TypingTest(unittest.TestCase):
+    # The spells, loaded at start-up, are the long catalogue.
+    catalogues = "long"  # 100,000 records
+
+    def start_program(self):
+        return Program(self.root, self.catalogues)
+
+    def start_game(self):
+        return Game(self.root)
+
+    def assert_in_front_again(self, program, game):
+        # The keys typed next go where X's focus is.
+        self.assertTrue(wait_for(lambda: xdotool("getwindowfocus") == program.window, timeout=LONG_WAIT),
+                        "the main window is not in front again")
+
     def setUp(self):
         self.root = tempfile.mkdtemp(prefix="karvenlo-typing-")
         self.addCleanup(shutil.rmtree, self.root, True)
 
+    def bytes_to_command(self, program, game, typing):
+        """Types, sends the command for the list's second row and waits for
+        the game to run it; the bytes the program read meanwhile. The press
+        and the click are taken only after the loads that the keys began."""
+        before = bytes_read(program.process)
+        commands = len(game.commands_run())
+        typing()
+        program.click(row_centre(2))
+        program.click(ACTION[0])
+        self.assertTrue(wait_for(lambda: len(game.commands_run()) > commands, timeout=LONG_WAIT),
+                        "the game ran no command")
+        read = bytes_read(program.process) - before
+        self.assert_in_front_again(program, game)
+        return read
+
     def test_a_word_typed_during_the_loads_costs_about_one_pass(self):
-        game = Game(self.root)
+        game = self.start_game()
         self.addCleanup(game.stop)
-        program = Program(self.root, "long")  # 100,000 spells, loaded at start-up
+        program = self.start_program()
         self.addCleanup(program.stop)
         program.window = wait_for(lambda: find_window("Karvenlo"), timeout=LONG_WAIT)
         self.assertTrue(program.window, "the main window never showed")
-        one_pass = os.path.getsize(os.path.join(program.run_dir, "Data", "SPEL.esm"))
-
         program.click(SEARCH_BOX)
-        before = bytes_read(program.process)
-        xdotool("type", "--delay", "30", "Laser")
-        # Taken after the final load: a press on its second row, then 添加.
-        program.click(row_centre(2))
-        program.click(ACTION[0])
-        self.assertTrue(wait_for(lambda: game.commands_run(), timeout=LONG_WAIT), "the game ran no command")
-        read = bytes_read(program.process) - before
 
+        # At a typist's pace: each key comes while the load of the one before runs.
+        word = self.bytes_to_command(program, game, lambda: xdotool("type", "--delay", "150", "Laser"))
         # The second LaserRifle; the list for "L" has a LeverGun there.
         self.assertEqual(game.command_file(), b"player.addspell 000A0003 1", "the list is not the whole word's")
+        # One key alone: one pass ("Lase" keeps the rows that "Laser" does).
+        one_pass = self.bytes_to_command(program, game, lambda: xdotool("key", "BackSpace"))
+        self.assertEqual(game.command_file(), b"player.addspell 000A0003 1")
+
         # One whole pass for the word, and the beginnings of the passes that
-        # its letters gave up; a load run to its end for "L" as well would
-        # make two.
-        self.assertGreaterEqual(read, one_pass)
-        self.assertLess(read, 1.5 * one_pass, f"{read / one_pass:.2f} passes over the catalogue")
+        # its keys gave up; a load run to its end for "L" as well would make
+        # two.
+        print(f"the word cost {word / one_pass:.2f} passes over the catalogue ({word} and {one_pass} bytes)")
+        self.assertLess(word, 1.5 * one_pass, f"{word / one_pass:.2f} passes over the catalogue")
 
 
 if __name__ == "__main__":

@@ -56,4 +56,7 @@ if(TARGET karvenlo)
   karvenlo_add_e2e_test(windows_special_files COMMAND ${Python3_EXECUTABLE} ${windows_road_test} SpecialFileRoadTest
     ENVIRONMENT "${windows_environment};KARVENLO=$<TARGET_FILE:karvenlo>")
   set_tests_properties(windows_special_files PROPERTIES FIXTURES_REQUIRED windows_prefix)
+  karvenlo_add_e2e_test(windows_typing COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/windows_typing_test.py
+    ENVIRONMENT "${windows_environment};KARVENLO=$<TARGET_FILE:karvenlo>")
+  set_tests_properties(windows_typing PROPERTIES FIXTURES_REQUIRED windows_prefix)
 endif()
