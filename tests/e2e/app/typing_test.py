@@ -18,7 +18,7 @@ import sys
 import tempfile
 import unittest
 
-from road_test import ACTION, SEARCH_BOX, Game, Program, find_window, row_centre, wait_for, xdotool
+from road_test import ACTION, SEARCH_BOX, Game, Program, find_window, keyboard_target, row_centre, wait_for, xdotool
 
 # A pass over the long catalogue takes seconds; a busy machine may take many
 # times as long.
@@ -72,6 +72,7 @@ class TypingTest(unittest.TestCase):
         program.window = wait_for(lambda: find_window("Karvenlo"), timeout=LONG_WAIT)
         self.assertTrue(program.window, "the main window never showed")
         program.click(SEARCH_BOX)
+        self.assertTrue(wait_for(lambda: keyboard_target() == program.window), "the keys would go elsewhere")
 
         # At a typist's pace: each key comes while the load of the one before runs.
         word = self.bytes_to_command(program, game, lambda: xdotool("type", "--delay", "150", "Laser"))
