@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """How long the program takes to settle on a catalogue, and its peak memory.
 
-    bench/hostile/settle.py <program> <catalogue.esm> [--keys TEXT] [--wine WINE_RUN]
+    bench/hostile/settle.py <program> <catalogue.esm> [--keys TEXT] [--wine WINE_RUN] [--limit SECONDS]
 
 Copies the program into a fresh run folder, the catalogue (and its memo file,
 when there is one beside it) into its Data/ as the spells catalogue, which
@@ -14,6 +14,9 @@ under Wine with --wine and the Windows build folder's wine-run script). Then it 
 - with --keys, each key typed into the search box and the seconds until the
   program settles again;
 - peakMiB: the program's peak resident memory (VmHWM), at the end.
+
+Whatever has not happened within --limit seconds (default 600) of its start
+is reported as such, and the program is ended.
 
 A bench, run by hand: the figures depend on the machine and its load.
 """
@@ -72,10 +75,13 @@ def program_pid(process, run_dir):
     return None
 
 
-def wait_settled(pid, started):
-    """Seconds from started until the CPU time has not grown for IDLE_SECONDS."""
+def wait_settled(pid, started, limit):
+    """Seconds from started until the CPU time has not grown for IDLE_SECONDS;
+    None when that is not within limit seconds."""
     last, last_change = cpu_ticks(pid), time.monotonic()
     while time.monotonic() - last_change < IDLE_SECONDS:
+        if time.monotonic() - started > limit:
+            return None
         time.sleep(0.05)
         now = cpu_ticks(pid)
         if now is None:
@@ -85,12 +91,17 @@ def wait_settled(pid, started):
     return last_change - started
 
 
+def seconds(value, limit):
+    return f"{value:.2f} s" if value is not None else f"not within {limit:.0f} s"
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("program")
     parser.add_argument("catalogue")
     parser.add_argument("--keys", default="")
     parser.add_argument("--wine", metavar="WINE_RUN", default="")
+    parser.add_argument("--limit", type=float, default=600)
     arguments = parser.parse_args()
 
     with tempfile.TemporaryDirectory(prefix="karvenlo-settle-") as root:
@@ -110,19 +121,23 @@ def main():
         try:
             pid = program_pid(process, root) if arguments.wine else process.pid
             shown = None
-            while shown is None and process.poll() is None:
+            while shown is None and process.poll() is None and time.monotonic() - started < arguments.limit:
                 box = find_window("Error")
                 if box:
                     # A catalogue refused: the box comes before the window.
                     print(f"message box: {time.monotonic() - started:.2f} s")
                     xdotool("windowfocus", "--sync", box)
                     xdotool("key", "Return")
-                    while find_window("Error") == box and process.poll() is None:
+                    while find_window("Error") == box and process.poll() is None and \
+                            time.monotonic() - started < arguments.limit:
                         time.sleep(0.05)
                 shown = find_window("Karvenlo")
                 time.sleep(0.05)
+            if shown is None:
+                print(f"window: none within {time.monotonic() - started:.0f} s")
+                return 1
             print(f"window: {time.monotonic() - started:.2f} s")
-            print(f"settled: {wait_settled(pid, started):.2f} s")
+            print(f"settled: {seconds(wait_settled(pid, started, arguments.limit), arguments.limit)}")
             for key in arguments.keys:
                 window = find_window("Karvenlo")
                 geometry = dict(line.split("=") for line in
@@ -132,10 +147,11 @@ def main():
                 xdotool("click", 1)
                 typed = time.monotonic()
                 xdotool("type", key)
-                print(f"key {key!r}: settled after {wait_settled(pid, typed):.2f} s")
-            peak = proc_field(pid, "VmHWM")
-            print(f"peakMiB: {peak / 1024:.0f}" if peak else "peakMiB: unknown (the program ended)")
+                settled = wait_settled(pid, typed, arguments.limit)
+                print(f"key {key!r}: settled after {seconds(settled, arguments.limit)}")
         finally:
+            peak = proc_field(pid, "VmHWM") if pid is not None else None
+            print(f"peakMiB: {peak / 1024:.0f}" if peak else "peakMiB: unknown (the program ended)")
             if pid is not None and pid != process.pid and process.poll() is None:
                 os.kill(pid, signal.SIGKILL)
             process.kill()
