@@ -12,8 +12,16 @@ namespace {
 
 // Windows' own styles for a borderless window that the system may still
 // minimise: the minimise box needs the system menu style beside it, although
-// without a title bar neither is drawn.
+// without a title bar neither is drawn. The style also lets the system close
+// the window (Alt+F4, the taskbar; under Wine, the X window manager's close);
+// the menu itself is never shown (handleMessage).
 constexpr DWORD kFrameStyle = WS_POPUP | WS_MINIMIZEBOX | WS_SYSMENU | WS_CLIPCHILDREN;
+
+// Undocumented, and long kept by Windows: the taskbar asks a window with it
+// to show its system menu at the point in lParam (Windows 7 and later on
+// Shift and a right click on its button; earlier ones, ReactOS and Wine on a
+// right click). DefWindowProc would show the menu.
+constexpr UINT kPopupSystemMenu = 0x0313;
 // An application window: its own taskbar button, and under Wine a window
 // that the X window manager manages (a bare popup would bypass it).
 constexpr DWORD kFrameExtendedStyle = WS_EX_APPWINDOW;
@@ -128,6 +136,15 @@ LRESULT FrameWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CONTEXTMENU:
       if (message == WM_CONTEXTMENU || wParam == HTCAPTION) return 0;
       break;
+    // No system menu from the keyboard either (Alt, Alt+Space, F10, from
+    // any control of the window), nor from the taskbar. Minimising,
+    // restoring and closing come as commands of their own and stay.
+    case WM_SYSCOMMAND: {
+      const WPARAM command = wParam & 0xFFF0;  // the low four bits are the system's own
+      if (command == SC_KEYMENU || command == SC_MOUSEMENU) return 0;
+      break;
+    }
+    case kPopupSystemMenu: return 0;
     case WM_SETFOCUS:
       if (focusTarget_ != nullptr && IsWindow(focusTarget_)) SetFocus(focusTarget_);
       return 0;

@@ -1,8 +1,9 @@
 // The program's top-level window on Win32: a popup without border or title
 // bar, yet minimisable (WS_MINIMIZEBOX, which takes WS_SYSMENU with it) and
 // with its own taskbar button, since it has no owner; of a fixed size that
-// nothing resizes or maximises, titled for the taskbar. It registers under
-// the class name given to exui::Application.
+// nothing resizes or maximises, titled for the taskbar. It has no system
+// menu to show: no key, click or taskbar request opens one. It registers
+// under the class name given to exui::Application.
 //
 // A close request from the system (Alt+F4, the taskbar's menu) does not close
 // it: it goes to the close request handler, which decides. No dialog

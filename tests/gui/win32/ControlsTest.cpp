@@ -5,6 +5,8 @@
 #include "exui/WindowEx.h"
 #include "tests/gui/win32/KitTest.h"
 
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -90,6 +92,117 @@ TEST_F(FrameTest, MinimisesAndHides) {
   EXPECT_TRUE(frame_->isMinimised());
   frame_->hide();
   EXPECT_FALSE(frame_->isVisible());
+}
+
+// The system menu runs a loop of its own while it is open (popped up, or
+// the menu mode that Alt alone enters). A timer, which that loop dispatches
+// as well, notes it and closes it.
+bool menuWasOpen = false;
+void CALLBACK NoteAndCloseAMenu(HWND, UINT, UINT_PTR, DWORD) {
+  GUITHREADINFO thread{};
+  thread.cbSize = sizeof thread;
+  GetGUIThreadInfo(GetCurrentThreadId(), &thread);
+  const HWND popup = FindWindowW(L"#32768", nullptr);  // the class of a menu's window
+  const bool popupOfThisThread =
+      popup != nullptr && IsWindowVisible(popup) && GetWindowThreadProcessId(popup, nullptr) == GetCurrentThreadId();
+  if ((thread.flags & (GUI_INMENUMODE | GUI_POPUPMENUMODE | GUI_SYSTEMMENUMODE)) == 0 && !popupOfThisThread) return;
+  menuWasOpen = true;
+  EndMenu();
+}
+
+enum class Focus { Frame, SearchBox };
+struct MenuRequest {
+  const char* name;
+  Focus focus;
+  std::function<void(HWND frame)> request;
+};
+
+class SystemMenuTest : public FrameTest, public testing::WithParamInterface<MenuRequest> {};
+
+TEST_P(SystemMenuTest, OpensNone) {
+  const HWND focus = GetParam().focus == Focus::SearchBox ? make<exui::EditboxEx>(kit_test::kSearchBoxPlace)->line()
+                                                          : frame_->handle();
+  show();
+  SetFocus(focus);
+  menuWasOpen = false;
+  const UINT_PTR timer = SetTimer(nullptr, 0, 50, NoteAndCloseAMenu);
+  GetParam().request(frame_->handle());
+  // All of it handled, a menu's loop included.
+  const bool handled = PumpUntil([] { return HIWORD(GetQueueStatus(QS_ALLINPUT)) == 0; });
+  KillTimer(nullptr, timer);
+  ASSERT_TRUE(handled);
+  EXPECT_FALSE(menuWasOpen);
+  EXPECT_TRUE(frame_->isVisible());
+  EXPECT_FALSE(frame_->isMinimised());
+}
+
+void PressAltAlone(HWND) {
+  kit_test::PressKeys({VK_MENU});
+  kit_test::PressKeys({VK_DOWN});
+}
+
+void RightClickTheStrip(HWND frame) {
+  MoveMouseTo(ScreenPoint(frame, 300, 20));
+  kit_test::SendMouse(MOUSEEVENTF_RIGHTDOWN);
+  kit_test::SendMouse(MOUSEEVENTF_RIGHTUP);
+}
+
+// The taskbar's request for the menu (FrameWindow.cpp), at the strip.
+void AskAsTheTaskbarDoes(HWND frame) {
+  const POINT at = ScreenPoint(frame, 300, 20);
+  PostMessageW(frame, 0x0313, 0, MAKELPARAM(at.x, at.y));
+}
+
+// Every way to the menu. Alt alone and F10 enter the menu on Windows; Wine
+// opens none for a window without a menu bar, so under Wine those rows hold
+// either way.
+INSTANTIATE_TEST_SUITE_P(Requests, SystemMenuTest,
+                         testing::Values(MenuRequest{"altSpace", Focus::Frame,
+                                                     [](HWND) {
+                                                       kit_test::PressKeys({VK_MENU, VK_SPACE});
+                                                     }},
+                                         MenuRequest{"altSpaceInTheSearchBox", Focus::SearchBox,
+                                                     [](HWND) {
+                                                       kit_test::PressKeys({VK_MENU, VK_SPACE});
+                                                     }},
+                                         MenuRequest{"altAloneThenDown", Focus::Frame, PressAltAlone},
+                                         MenuRequest{"altAloneThenDownInTheSearchBox", Focus::SearchBox, PressAltAlone},
+                                         MenuRequest{"f10ThenDown", Focus::Frame,
+                                                     [](HWND) {
+                                                       kit_test::PressKeys({VK_F10});
+                                                       kit_test::PressKeys({VK_DOWN});
+                                                     }},
+                                         MenuRequest{"shiftF10", Focus::Frame,
+                                                     [](HWND) {
+                                                       kit_test::PressKeys({VK_SHIFT, VK_F10});
+                                                     }},
+                                         MenuRequest{"rightClickOnTheStrip", Focus::Frame, RightClickTheStrip},
+                                         MenuRequest{"theTaskbarsRequest", Focus::Frame, AskAsTheTaskbarDoes}),
+                         [](const testing::TestParamInfo<MenuRequest>& info) { return std::string(info.param.name); });
+
+void PrintTo(const MenuRequest& request, std::ostream* out) { *out << request.name; }
+
+// What the system asks of the window otherwise goes on as before: minimise
+// and restore (the taskbar button), and close requests (Alt+F4, the
+// taskbar's Close window), which go to the handler.
+TEST_F(FrameTest, TakesTheSystemsMinimiseRestoreAndClose) {
+  show();
+  int requests = 0;
+  frame_->setCloseRequestHandler([&] { ++requests; });
+  const HWND frame = frame_->handle();
+
+  PostMessageW(frame, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  EXPECT_TRUE(PumpUntil([&] { return frame_->isMinimised(); }));
+  PostMessageW(frame, WM_SYSCOMMAND, SC_RESTORE, 0);
+  EXPECT_TRUE(PumpUntil([&] { return !frame_->isMinimised() && frame_->isVisible(); }));
+
+  PostMessageW(frame, WM_SYSCOMMAND, SC_CLOSE, 0);
+  EXPECT_TRUE(PumpUntil([&] { return requests == 1; }));
+  SetForegroundWindow(frame);
+  SetFocus(frame);
+  kit_test::PressKeys({VK_MENU, VK_F4});
+  EXPECT_TRUE(PumpUntil([&] { return requests == 2; }));
+  EXPECT_TRUE(frame_->isVisible());
 }
 
 // A button among the main window's controls, on the skin.

@@ -1,5 +1,5 @@
 // What the Win32 kit's tests share: the application made once, a frame
-// shown at a known place, real mouse input through SendInput, and a pump
+// shown at a known place, real mouse and key input through SendInput, and a pump
 // that dispatches the queue until what a test waits for has happened.
 #pragma once
 
@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
+#include <iterator>
 #include <vector>
 
 namespace kit_test {
@@ -51,6 +53,24 @@ inline void SendMouse(DWORD flags, POINT screen = {}) {
   }
   input.mi.dwFlags = flags;
   SendInput(1, &input, sizeof input);
+}
+
+// Keys from the keyboard, as the window with the focus gets them: pressed
+// in order and let go in the opposite one (a chord such as Alt+Space).
+inline void PressKeys(std::initializer_list<WORD> keys) {
+  std::vector<INPUT> strokes;
+  for (WORD key : keys) {
+    INPUT& stroke = strokes.emplace_back();
+    stroke.type = INPUT_KEYBOARD;
+    stroke.ki.wVk = key;
+  }
+  for (auto key = std::rbegin(keys); key != std::rend(keys); ++key) {
+    INPUT& stroke = strokes.emplace_back();
+    stroke.type = INPUT_KEYBOARD;
+    stroke.ki.wVk = *key;
+    stroke.ki.dwFlags = KEYEVENTF_KEYUP;
+  }
+  SendInput(static_cast<UINT>(strokes.size()), strokes.data(), sizeof(INPUT));
 }
 
 inline void MoveMouseTo(POINT screen) { SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, screen); }

@@ -166,17 +166,7 @@ class OvertakenHandlerTest : public kit_test::BoxAndButtonTest, public testing::
         PostMessageW(line, WM_KEYUP, VK_LEFT, 0xC0000001);
         break;
       case Arrival::KeyRelease: PostMessageW(line, WM_KEYUP, static_cast<WPARAM>(key), 0xC0000001); break;
-      case Arrival::TypedKey: {
-        // From the keyboard: key input in the thread's queue, as typed.
-        INPUT strokes[2]{};
-        for (INPUT& stroke : strokes) {
-          stroke.type = INPUT_KEYBOARD;
-          stroke.ki.wVk = static_cast<WORD>(key);
-        }
-        strokes[1].ki.dwFlags = KEYEVENTF_KEYUP;
-        SendInput(2, strokes, sizeof(INPUT));
-        break;
-      }
+      case Arrival::TypedKey: kit_test::PressKeys({static_cast<WORD>(key)}); break;
     }
   }
 
