@@ -48,13 +48,27 @@ class ScratchFiles {
       return AlonePath();
     }
     Overwrite(withMemo_, files.data, files.DataLength());
-    Overwrite(memo_, files.memo, files.memo.size());
+    Overwrite(memo_, WithStampOf(files.data, files.memo), files.memo.size());
     return WithMemoPath();
   }
 
  private:
   std::filesystem::path WithMemoPath() const { return folder_ / "FUZZ.esm"; }
   std::filesystem::path AlonePath() const { return folder_ / "ALONE.esm"; }
+
+  // The memo file with the database file's write stamp. An open meets a
+  // pair of two writes as a rewrite under way and opens again for 2 s before
+  // it gives up: one such input would cost the fuzzer seconds of sleep. The
+  // stored bytes are copied, which makes the stamps equal with any password
+  // (the cipher of a byte depends only on its offset).
+  static std::string WithStampOf(const std::string& data, std::string memo) {
+    constexpr std::size_t kStampEnd = dbformat::kWriteStampOffset + dbformat::kWriteStampSize;
+    if (data.size() >= kStampEnd && memo.size() >= kStampEnd) {
+      memo.replace(dbformat::kWriteStampOffset, dbformat::kWriteStampSize, data, dbformat::kWriteStampOffset,
+                   dbformat::kWriteStampSize);
+    }
+    return memo;
+  }
 
   static int Create(const std::filesystem::path& path) {
     const int descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);

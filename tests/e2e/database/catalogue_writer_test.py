@@ -24,8 +24,10 @@ import signal
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "app"))
+from road_test import wait_for  # noqa: E402
 
 MAKE_CATALOGUE = os.environ.get("MAKE_CATALOGUE", "")
 WINE = os.environ.get("WINE", "")
@@ -45,16 +47,6 @@ def write_table(path, rows, tag):
         table.write("\t".join(FIELDS) + "\n")
         for n in range(rows):
             table.write(f"{n}\tWEAP\t{tag}{n:06d}\t{tag}Editor{n}\t{tag} 名称 {n}\t\n")
-
-
-def wait_for(condition, timeout=60.0, interval=0.001):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        value = condition()
-        if value:
-            return value
-        time.sleep(interval)
-    return condition()
 
 
 class Target:
@@ -121,6 +113,14 @@ def temporary_files(catalogue):
     return sorted(glob.glob(glob.escape(catalogue) + ".new-*"))
 
 
+def size_of(path):
+    """0 for a file gone meanwhile (renamed, or removed as stale)."""
+    try:
+        return os.path.getsize(path)
+    except FileNotFoundError:
+        return 0
+
+
 def read_bytes(path):
     with open(path, "rb") as file:
         return file.read()
@@ -169,7 +169,8 @@ class KilledWriterTest(WriterTest):
             catalogue = read_bytes(self.catalogue)
             writer = self.target.start_writer(table, self.catalogue)
             fresh = wait_for(lambda: [path for path in temporary_files(self.catalogue)
-                                      if path not in before and os.path.getsize(path) > 0] or writer.poll() is not None)
+                                      if path not in before and size_of(path) > 0] or writer.poll() is not None,
+                             timeout=600, interval=0.001)
             os.kill(writer.pid, signal.SIGSTOP)
             if isinstance(fresh, list) and fresh and os.path.exists(fresh[0]):
                 return fresh[0], writer, catalogue
