@@ -23,11 +23,16 @@ namespace {
 const Text kNoCurrentDatabaseText = Gbk("未指定当前数据库或者指定数据库未打开");
 const Text kNoSuchFieldText = Gbk("指定字段不存在");
 
-// The record count as the header holds it now, under the count's lock.
+// The record count as the header holds it now, under the count's lock. The
+// lock is waited for up to 2 s, until one wait of this open has run out: a
+// process keeps it for good, and each skip of the load would wait 2 s more.
 int ReadRecordCount(DatabaseState& database, std::int32_t* count) {
   {
-    ScopedLockWaitTime wait(kBriefLockWait);
-    if (const int code = LockPosition(database, kRecordCountOffset)) return code;
+    ScopedLockWaitTime wait(database.countLockKeptForGood ? 0 : kBriefLockWait);
+    if (const int code = LockPosition(database, kRecordCountOffset)) {
+      if (code == result::kLockViolation) database.countLockKeptForGood = true;
+      return code;
+    }
   }
   std::uint8_t bytes[kRecordCountReadSize];
   std::uint32_t got = 0;

@@ -38,7 +38,8 @@ struct DatabaseState {
   Text alias;
   bool noLock = false;  // share modes that keep other openers from reading
   std::vector<HeldLock> locks;
-  LockWaitBudget lockWaitBudget;  // for the field locks of this open, one load
+  LockWaitBudget lockWaitBudget;     // for the field locks of this open, one load
+  bool countLockKeptForGood = false;  // a wait for the count's lock ran out
   std::array<std::uint8_t, dbformat::kHeaderSize> header{};
   std::int32_t recordSize = 0;
   std::vector<FieldDescriptor> fields;

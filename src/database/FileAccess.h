@@ -37,7 +37,8 @@ int LockWaitTime();
 // that are waited for rather than failing at once, so that two copies of
 // the program reading one catalogue both read all of it:
 // - the record count's lock and the open's whole-file locks, held for a
-//   count read or for the checks of an open: waited for up to 2 s each;
+//   count read or for the checks of an open: waited for up to 2 s each (the
+//   count's, until one such wait of the open database has run out);
 inline constexpr int kBriefLockWait = 2000;
 // - a record's or a memo block's lock: waited for within the open
 //   database's lock-wait budget (LockWaitBudget.h).

@@ -111,6 +111,25 @@ TEST_F(CrossProcessLockTest, RecordsLockedForGoodCostALoadItsBudgetOnceAndReadEm
   }
 }
 
+// A process that keeps the record count's lock for good from the middle of
+// a load on: the first skip waits 2 s for it, the later ones try it once.
+TEST_F(CrossProcessLockTest, ACountLockedForGoodCostsALoadOneWait) {
+  ASSERT_TRUE(OpenDatabase(path_, "SPEL", false, 1, kPassword));
+  ASSERT_EQ(CountRecords(), 3);
+  LockHolder holder(path_, dbformat::kRecordCountOffset, 1, ReleaseFile());
+  ASSERT_TRUE(holder.Locked());
+  const win::DWORD start = win::GetTickCount();
+  for (int skip = 0; skip < 3; ++skip) {
+    EXPECT_EQ(ReadField("Name").AsText(), "Name 1");  // the skips did not move
+    EXPECT_FALSE(SkipRecords());
+    EXPECT_EQ(DatabaseLastError(), result::kLockViolation);
+  }
+  // One wait of 2 s, with room for a busy machine; a wait per skip would
+  // take 6 s.
+  EXPECT_LT(win::GetTickCount() - start, 2u * 2000u);
+  CloseDatabase("SPEL");
+}
+
 // A reader that the machine keeps from running holds its record's lock for
 // a while; the load waits for it and reads the record.
 TEST_F(CrossProcessLockTest, ARecordLockReleasedDuringTheWaitIsRead) {
