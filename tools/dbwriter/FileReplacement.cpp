@@ -96,6 +96,10 @@ class TemporaryFile {
       const auto now = static_cast<win::DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 30));
       win::DWORD written = 0;
       if (!win::WriteFile(handle_, bytes.data() + done, now, &written, nullptr)) return false;
+      if (written == 0) {
+        win::SetLastError(ERROR_DISK_FULL);
+        return false;
+      }
       done += written;
     }
     return win::FlushFileBuffers(handle_) != 0;
