@@ -75,7 +75,7 @@ void BenchLoad(benchmark::State& state, const LoadCase& load) {
 
 void BenchBarePass(benchmark::State& state) {
   const Text path = CatalogueFilePath(kWeapons);
-  for (auto _ : state) benchmark::DoNotOptimize(benchcat::ReadEveryRecord(path, kWeapons, CataloguePassword()));
+  for (auto _ : state) benchmark::DoNotOptimize(benchcat::ReadEveryRecord(path, kWeapons, CataloguePassword().value()));
   SetPerRecord(state);
 }
 
@@ -88,9 +88,9 @@ void BenchSqlite(benchmark::State& state, benchcat::SqliteCatalogue& sqlite, con
 
 bool WriteRunDirectoryCatalogues(const std::vector<CatalogueRecord>& rows) {
   std::filesystem::create_directories(std::filesystem::path(CatalogueFilePath(kWeapons)).parent_path());
-  return WriteCatalogue(rows, CatalogueFilePath(kWeapons), CataloguePassword()) &&
-         WriteCatalogue({}, CatalogueFilePath(kSpells), CataloguePassword()) && benchcat::WriteListBenchCatalogue() &&
-         benchcat::WriteTypingBenchCatalogue();
+  return WriteCatalogue(rows, CatalogueFilePath(kWeapons), CataloguePassword().value()) &&
+         WriteCatalogue({}, CatalogueFilePath(kSpells), CataloguePassword().value()) &&
+         benchcat::WriteListBenchCatalogue() && benchcat::WriteTypingBenchCatalogue();
 }
 
 void RemoveRunDirectoryCatalogues() {
@@ -124,7 +124,7 @@ bool FiltersKeepWhatTheySay(const std::vector<LoadCase>& loads, const std::vecto
       break;
     }
   }
-  if (benchcat::ReadEveryRecord(CatalogueFilePath(kWeapons), kWeapons, CataloguePassword()) != kRecords) {
+  if (benchcat::ReadEveryRecord(CatalogueFilePath(kWeapons), kWeapons, CataloguePassword().value()) != kRecords) {
     std::fprintf(stderr, "the bare pass does not read %d records\n", kRecords);
     good = false;
   }

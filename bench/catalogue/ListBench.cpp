@@ -95,7 +95,7 @@ void BenchKeystrokes(benchmark::State& state, const QString& typed) {
 }  // namespace
 
 bool WriteListBenchCatalogue() {
-  return WriteCatalogue(MakeWeaponRows(kLargeRecords), CatalogueFilePath(kLargeCategory), CataloguePassword());
+  return WriteCatalogue(MakeWeaponRows(kLargeRecords), CatalogueFilePath(kLargeCategory), CataloguePassword().value());
 }
 
 void RemoveListBenchCatalogue() {

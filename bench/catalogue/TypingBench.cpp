@@ -155,13 +155,13 @@ void BenchOneLoad(benchmark::State& state, const Text& code) {
 
 void BenchEnginePass(benchmark::State& state, const Text& code) {
   const Text path = CatalogueFilePath(code);
-  for (auto _ : state) benchmark::DoNotOptimize(ReadEveryRecord(path, code, CataloguePassword()));
+  for (auto _ : state) benchmark::DoNotOptimize(ReadEveryRecord(path, code, CataloguePassword().value()));
 }
 
 }  // namespace
 
 bool WriteTypingBenchCatalogue() {
-  return WriteCatalogue(MakeWeaponRows(kLargeRecords), CatalogueFilePath(kLargeCategory), CataloguePassword());
+  return WriteCatalogue(MakeWeaponRows(kLargeRecords), CatalogueFilePath(kLargeCategory), CataloguePassword().value());
 }
 
 void RemoveTypingBenchCatalogue() {

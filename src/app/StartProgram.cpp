@@ -13,14 +13,23 @@
 
 namespace {
 const Text kCannotLoadWindow = Gbk("载入启动窗口失败");
-}
+const Text kPasswordRefused =
+    Gbk("环境变量" + std::string(kCataloguePasswordVariable) + "含有GBK无法表示的字符，无法读取数据库！");
+constexpr int kPasswordRefusedExitCode = 1;
+}  // namespace
 
 int StartProgram() {
   // 1. The platform: the typing automation object is made on this thread.
   //    Neither result is examined.
   win::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   FixRunDirectory();
-  CataloguePassword();  // the setting is read once, at start-up
+  //    The password setting is read once, here. One that no catalogue can
+  //    be made with is said once, before any window, rather than as a
+  //    missing file at every load.
+  if (!CataloguePassword()) {
+    ShowMessageBox(kPasswordRefused, MB_ICONEXCLAMATION, "Error");
+    return kPasswordRefusedExitCode;
+  }
 
   // 2.
   RegisterShutdownRoutine(ReleaseCurrentCategory);

@@ -2,7 +2,9 @@
 #pragma once
 
 // Prepares the platform, registers the shutdown routine, loads the main
-// window and runs the message loop until the main window is gone. Returns 0.
+// window and runs the message loop until the main window is gone. Returns 0;
+// 1 when the catalogue password setting is refused, which a message box says
+// before any window is shown.
 int StartProgram();
 
 // The shutdown routine: releases the current category.

@@ -6,22 +6,33 @@
 #include <vector>
 
 namespace {
-constexpr const char* kPasswordVariable = "KARVENLO_CATALOGUE_PASSWORD";
+
 constexpr const char* kDefaultPassword = "plorkstimb";
+
+// Every character of the text is one of GBK's. GbkToUtf8 gives U+FFFD,
+// which GBK lacks, for anything else: a broken sequence, and the escape in
+// which the platform hands over a character that GBK lacks.
+bool HoldsOnlyGbkCharacters(const Text& text) { return GbkToUtf8(text).find("\uFFFD") == std::string::npos; }
+
 }  // namespace
 
-const Text& CataloguePassword() {
-  static const Text password = [] {
-    // The setting comes in the ANSI code page: a password is the GBK bytes
-    // of its text.
-    const win::DWORD size = win::GetEnvironmentVariableA(kPasswordVariable, nullptr, 0);
-    std::vector<char> buffer(size + 1, '\0');
-    if (size != 0) win::GetEnvironmentVariableA(kPasswordVariable, buffer.data(), size);
-    const Text setting(buffer.data());
-    // An empty password would open no catalogue at all: an empty setting is
-    // no setting.
-    return setting.empty() ? Text(kDefaultPassword) : setting;
-  }();
+std::optional<Text> CataloguePasswordOf(const Text& setting) {
+  // An empty password would open no catalogue at all: an empty setting is
+  // no setting.
+  if (setting.empty()) return Text(kDefaultPassword);
+  if (!HoldsOnlyGbkCharacters(setting)) return std::nullopt;
+  return setting;
+}
+
+Text CataloguePasswordSetting() {
+  const win::DWORD size = win::GetEnvironmentVariableA(kCataloguePasswordVariable, nullptr, 0);
+  std::vector<char> buffer(size + 1, '\0');
+  const win::DWORD length = size == 0 ? 0 : win::GetEnvironmentVariableA(kCataloguePasswordVariable, buffer.data(), size);
+  return Text(buffer.data(), length < size ? length : 0);
+}
+
+const std::optional<Text>& CataloguePassword() {
+  static const std::optional<Text> password = CataloguePasswordOf(CataloguePasswordSetting());
   return password;
 }
 

@@ -68,7 +68,10 @@ void LoadCatalogue(const Text& code, const Text& filter, bool searchFlag) {
   exui::SuperlistboxEx* list = MainWindow().objectList;
   exui_shanchuquanbu_SuperlistboxEx(list);
 
-  if (!OpenDatabase(CatalogueFilePath(code), code, false, 1, CataloguePassword())) {
+  // Start-up ends the program on a refused password setting: no load is
+  // made without a password.
+  const std::optional<Text>& password = CataloguePassword();
+  if (!password || !OpenDatabase(CatalogueFilePath(code), code, false, 1, *password)) {
     ShowMessageBox(kMissingFileBefore + code + kMissingFileAfter, MB_ICONEXCLAMATION, "Error");
     return;
   }

@@ -38,6 +38,15 @@ inline std::size_t InvalidGbkLength(std::string_view text, std::size_t index) {
   return isLead && highByteFollows ? 2 : 1;
 }
 
+// Bytes of the GBK character at index as GBK counts them: a lead byte with a
+// trail byte (0x40..0x7E, 0x80..0xFE) is two, anything else one.
+inline std::size_t GbkCharacterLength(std::string_view gbk, std::size_t index) {
+  const auto lead = static_cast<unsigned char>(gbk[index]);
+  if (lead < 0x81 || lead > 0xFE || index + 1 >= gbk.size()) return 1;
+  const auto trail = static_cast<unsigned char>(gbk[index + 1]);
+  return (trail >= 0x40 && trail <= 0x7E) || (trail >= 0x80 && trail <= 0xFE) ? 2 : 1;
+}
+
 // Bytes of the UTF-8 sequence at index that does not convert: a whole
 // character, or a cut-off one with the continuation bytes it has, so that
 // each becomes one '?'.
@@ -57,6 +66,23 @@ inline std::size_t InvalidUtf8Length(std::string_view text, std::size_t index) {
     ++taken;
   }
   return taken;
+}
+
+// Bytes of the well-formed UTF-8 character at index, or 0 when there is none
+// (as UTF-8 allows it: no overlong form, no surrogate, nothing past U+10FFFF).
+inline std::size_t Utf8CharacterLength(std::string_view utf8, std::size_t index) {
+  const std::size_t length = InvalidUtf8Length(utf8, index);
+  const auto lead = static_cast<unsigned char>(utf8[index]);
+  if (lead < 0x80) return 1;
+  if (lead < 0xC2 || lead > 0xF4) return 0;
+  const std::size_t expected = lead <= 0xDF ? 2 : lead <= 0xEF ? 3 : 4;
+  if (length != expected) return 0;
+  const auto second = static_cast<unsigned char>(utf8[index + 1]);
+  if (lead == 0xE0 && second < 0xA0) return 0;   // overlong
+  if (lead == 0xED && second >= 0xA0) return 0;  // surrogate
+  if (lead == 0xF0 && second < 0x90) return 0;   // overlong
+  if (lead == 0xF4 && second >= 0x90) return 0;  // past U+10FFFF
+  return length;
 }
 
 }  // namespace win

@@ -3,6 +3,8 @@
 #include "platform/PathSeparator.h"
 #include "platform/WinModule.h"
 
+#include <vector>
+
 namespace {
 Text runDirectory;
 }
@@ -20,9 +22,18 @@ Text FolderOfPath(const Text& path, char separator) {
 }
 
 void FixRunDirectory() {
-  char path[win::MAX_FILE_SYSTEM_PATH];
-  if (win::GetModuleFileNameA(nullptr, path, win::MAX_FILE_SYSTEM_PATH) > 0) {
-    runDirectory = FolderOfPath(path, win::PATH_SEPARATOR);
+  // The path's length is known only once it fits: a cut path fills the
+  // buffer, and the buffer grows until the whole path arrives.
+  std::vector<char> path(MAX_PATH);
+  for (;;) {
+    const auto size = static_cast<win::DWORD>(path.size());
+    const win::DWORD length = win::GetModuleFileNameA(nullptr, path.data(), size);
+    if (length == 0) break;
+    if (length < size) {
+      runDirectory = FolderOfPath(Text(path.data(), length), win::PATH_SEPARATOR);
+      break;
+    }
+    path.resize(path.size() * 2);
   }
   win::SetCurrentDirectoryA(runDirectory.c_str());
 }

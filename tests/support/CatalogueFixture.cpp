@@ -1,6 +1,7 @@
 #include "tests/support/CatalogueFixture.h"
 
 #include "catalogue/CatalogueFile.h"
+#include "platform/AnsiCodePage.h"
 #include "runtime/Text.h"
 #include "tools/dbwriter/CatalogueTable.h"
 
@@ -15,7 +16,7 @@ void WriteCatalogue(const std::filesystem::path& folder, const std::string& code
     for (int field = 0; field < kCatalogueFieldCount; ++field) record[field] = Utf8ToGbk(row[field]);
     records.push_back(record);
   }
-  dbwriter::DatabaseSpec spec = CatalogueSpec(records, CataloguePassword());
+  dbwriter::DatabaseSpec spec = CatalogueSpec(records, CataloguePassword().value());
   // The shapes a sound catalogue never has, for the loader's failures.
   if (options.flagsAsInteger) spec.fields[kFlags] = {kCatalogueFields[kFlags].name, dbformat::FieldType::Integer};
   if (options.withoutFlags) spec.fields.pop_back();
@@ -27,7 +28,7 @@ void WriteCatalogue(const std::filesystem::path& folder, const std::string& code
     for (int deleted : options.deletedRows) record.deleted = record.deleted || deleted == static_cast<int>(row);
   }
   std::filesystem::create_directories(folder);
-  if (!dbwriter::WriteDatabase(spec, (folder / (code + ".esm")).string())) {
+  if (!dbwriter::WriteDatabase(spec, win::FileSystemToAnsi(folder / (code + ".esm")))) {
     throw std::runtime_error("cannot write the catalogue " + code);
   }
 }

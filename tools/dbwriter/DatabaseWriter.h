@@ -56,8 +56,8 @@ struct Images {
 Images BuildImages(const DatabaseSpec& spec);
 
 // The images, given a new write stamp and enciphered with the password
-// (plain when it is empty), written to path and, when there is a memo
-// image, to its memo file path. Existing files are replaced whole
+// (plain when it is empty), written to path (ANSI, as the engine opens it:
+// AnsiCodePage.h) and, when there is a memo image, to its memo file path. Existing files are replaced whole
 // (FileReplacement.h), never rewritten in place. False when a file could not
 // be written or replaced, with *why (when given) telling what failed and
 // what was left as it was.

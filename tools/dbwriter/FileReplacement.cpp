@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <random>
 
 namespace dbwriter {
@@ -18,8 +19,6 @@ constexpr char kTemporaryMark[] = ".new-";
 // A fresh name is taken when one is in use; this many tries find one.
 constexpr int kNameAttempts = 16;
 constexpr win::DWORD kInUsePause = 10;
-
-std::string Ansi(const Text& fileSystemName) { return win::FileSystemToAnsi(fileSystemName); }
 
 std::string RandomHex() {
   static std::mt19937_64 numbers{std::random_device{}()};
@@ -59,7 +58,7 @@ class TemporaryFile {
   TemporaryFile() = default;
   ~TemporaryFile() {
     Release();
-    if (!path_.empty() && !moved_) win::DeleteFileA(Ansi(path_).c_str());
+    if (!path_.empty() && !moved_) win::DeleteFileA(path_.c_str());
   }
   TemporaryFile(const TemporaryFile&) = delete;
   TemporaryFile& operator=(const TemporaryFile&) = delete;
@@ -71,7 +70,7 @@ class TemporaryFile {
   bool Create(const Text& target) {
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
       const Text path = target + kTemporaryMark + RandomHex();
-      handle_ = win::CreateFileA(Ansi(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+      handle_ = win::CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                  FILE_ATTRIBUTE_NORMAL, nullptr);
       if (handle_ == INVALID_HANDLE_VALUE) {
         const win::DWORD error = win::GetLastError();
@@ -115,7 +114,7 @@ class TemporaryFile {
 
   // Open and locked again; false when it was removed meanwhile.
   bool Hold() {
-    handle_ = win::CreateFileA(Ansi(path_).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+    handle_ = win::CreateFileA(path_.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
                                FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle_ != INVALID_HANDLE_VALUE && LockWhole(handle_)) return true;
     Release();
@@ -128,10 +127,9 @@ class TemporaryFile {
   // kInUseWait. False with the system's error.
   bool MoveOver(const Text& target) {
     const win::DWORD start = win::GetTickCount();
-    const std::string to = Ansi(target);
     while (true) {
       Release();
-      if (win::MoveFileExA(Ansi(path_).c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+      if (win::MoveFileExA(path_.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         moved_ = true;
         return true;
       }
@@ -161,17 +159,18 @@ bool IsTemporaryNameOf(const std::string& name, const std::string& targetName) {
 }
 
 void RemoveStaleTemporaryFiles(const Text& target) {
-  const std::filesystem::path targetPath(target);
-  const std::filesystem::path folder = targetPath.has_parent_path() ? targetPath.parent_path() : ".";
-  const std::string targetName = targetPath.filename().string();
+  const std::optional<std::filesystem::path> targetPath = win::AnsiToFileSystem(target);
+  if (!targetPath) return;
+  const std::filesystem::path folder = targetPath->has_parent_path() ? targetPath->parent_path() : ".";
+  const std::string targetName = win::FileSystemToAnsi(targetPath->filename());
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
     std::error_code statusError;
-    if (!IsTemporaryNameOf(entry.path().filename().string(), targetName) ||
+    if (!IsTemporaryNameOf(win::FileSystemToAnsi(entry.path().filename()), targetName) ||
         !std::filesystem::is_regular_file(entry.symlink_status(statusError))) {
       continue;
     }
-    const std::string path = Ansi(entry.path().string());
+    const std::string path = win::FileSystemToAnsi(entry.path());
     // A live writer's file cannot be opened (on Windows) or locked (here).
     const win::HANDLE file = win::CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE,
                                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,

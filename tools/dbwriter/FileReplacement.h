@@ -25,7 +25,8 @@
 
 namespace dbwriter {
 
-// A file to write and the name it replaces, as the file system names it.
+// A file to write and the name it replaces, ANSI as the engine names it
+// (AnsiCodePage.h).
 struct NewFile {
   Text path;
   Text bytes;

@@ -1,7 +1,8 @@
 # Windows' file services on POSIX (files, locks, module path, environment,
-# time, GBK texts, the process's memory figures).
+# time, GBK texts and names, the command line, the process's memory figures).
 add_library(karvenlo_platform_files STATIC
-  linux/AnsiCodePage.cpp
+  AnsiCodePage.cpp
+  linux/CommandLine.cpp
   linux/GbkCodec.cpp
   linux/LastError.cpp
   linux/WinEnvironment.cpp

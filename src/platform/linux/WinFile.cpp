@@ -10,8 +10,10 @@
 //   cannot be opened (ERROR_ACCESS_DENIED), a file that refuses writing
 //   cannot be opened for writing. No open waits for the other end of a FIFO
 //   or for a device, as none does on Windows. Names are in the ANSI code page
-//   (GBK) as on Windows, and are converted to the file system's UTF-8
-//   (AnsiCodePage.h); so are the current directory's in GetFullPathNameA.
+//   (GBK) as on Windows, and are converted to the file system's names
+//   (AnsiCodePage.h); a name that converts to none fails with
+//   ERROR_INVALID_NAME. The current directory of GetFullPathNameA is
+//   converted the other way.
 // - FILE_FLAG_OPEN_REPARSE_POINT: a symbolic link as the last component of
 //   the name is not followed (links before it are, as on Windows). Windows
 //   opens the link itself, whose attributes then show
@@ -65,6 +67,7 @@
 //   here the name moves at once and the open handles keep the old file.
 #include "platform/WinFile.h"
 
+#include "platform/AnsiBuffer.h"
 #include "platform/AnsiCodePage.h"
 #include "platform/linux/KernelObject.h"
 #include "platform/linux/WinError.h"
@@ -76,7 +79,9 @@
 #include <cerrno>
 #include <cstdint>
 #include <ctime>
+#include <filesystem>
 #include <limits>
+#include <optional>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -162,6 +167,17 @@ int OpenFlags(DWORD access) {
   return write ? O_WRONLY : O_RDONLY;
 }
 
+// The file system's name for an ANSI name; nothing, with ERROR_INVALID_NAME,
+// when it names none.
+std::optional<std::string> FileSystemName(LPCSTR ansi) {
+  std::optional<std::filesystem::path> name = AnsiToFileSystem(ansi);
+  if (!name) {
+    SetLastError(ERROR_INVALID_NAME);
+    return std::nullopt;
+  }
+  return name->native();
+}
+
 std::string CurrentDirectory() {
   std::vector<char> buffer(256);
   while (getcwd(buffer.data(), buffer.size()) == nullptr) {
@@ -202,7 +218,9 @@ HANDLE CreateFileA(LPCSTR lpFileName, DWORD dwDesiredAccess, DWORD /*dwShareMode
     SetLastError(ERROR_INVALID_PARAMETER);
     return INVALID_HANDLE_VALUE;
   }
-  const std::string name = AnsiToFileSystem(lpFileName);
+  const std::optional<std::string> fileSystemName = FileSystemName(lpFileName);
+  if (!fileSystemName) return INVALID_HANDLE_VALUE;
+  const std::string& name = *fileSystemName;
   const bool linkItself = (dwFlagsAndAttributes & FILE_FLAG_OPEN_REPARSE_POINT) != 0;
   const int flags = OpenFlags(dwDesiredAccess) | O_CLOEXEC | O_NONBLOCK | (linkItself ? O_NOFOLLOW : 0);
   constexpr mode_t kNewFileMode = 0666;  // less the umask, as files are made here
@@ -448,8 +466,11 @@ BOOL MoveFileExA(LPCSTR lpExistingFileName, LPCSTR lpNewFileName, DWORD dwFlags)
       (dwFlags & ~(MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) != 0) {
     return Fail(ERROR_INVALID_PARAMETER);
   }
-  const std::string from = AnsiToFileSystem(lpExistingFileName);
-  const std::string to = AnsiToFileSystem(lpNewFileName);
+  const std::optional<std::string> fromName = FileSystemName(lpExistingFileName);
+  const std::optional<std::string> toName = FileSystemName(lpNewFileName);
+  if (!fromName || !toName) return FALSE;
+  const std::string& from = *fromName;
+  const std::string& to = *toName;
   struct stat target {};
   const bool targetExists = ::lstat(to.c_str(), &target) == 0;
   if (targetExists && (dwFlags & MOVEFILE_REPLACE_EXISTING) == 0) return Fail(ERROR_ALREADY_EXISTS);
@@ -474,7 +495,9 @@ BOOL MoveFileExA(LPCSTR lpExistingFileName, LPCSTR lpNewFileName, DWORD dwFlags)
 
 BOOL DeleteFileA(LPCSTR lpFileName) {
   if (lpFileName == nullptr) return Fail(ERROR_INVALID_PARAMETER);
-  const std::string name = AnsiToFileSystem(lpFileName);
+  const std::optional<std::string> fileSystemName = FileSystemName(lpFileName);
+  if (!fileSystemName) return FALSE;
+  const std::string& name = *fileSystemName;
   struct stat info {};
   if (::lstat(name.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return Fail(ERROR_ACCESS_DENIED);
   if (::unlink(name.c_str()) != 0) return Fail(WinErrorOfPathErrno(errno, name.c_str()));
@@ -489,11 +512,8 @@ DWORD GetFullPathNameA(LPCSTR lpFileName, DWORD nBufferLength, LPSTR lpBuffer, L
   }
   const std::string name = lpFileName;
   const std::string full = NormalisePath(name.front() == '/' ? name : CurrentDirectory() + "/" + name);
-  const auto length = static_cast<DWORD>(full.size());
-  // Too small a buffer: the size needed, terminator included, and nothing written.
-  if (lpBuffer == nullptr || nBufferLength <= length) return length + 1;
-  full.copy(lpBuffer, full.size());
-  lpBuffer[length] = '\0';
+  const DWORD length = CopyWholeOrSizeNeeded(full, lpBuffer, nBufferLength);
+  if (length > full.size()) return length;
   if (lpFilePart != nullptr) {
     const std::string::size_type slash = full.find_last_of('/');
     *lpFilePart = slash + 1 < full.size() ? lpBuffer + slash + 1 : nullptr;

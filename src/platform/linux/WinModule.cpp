@@ -1,37 +1,61 @@
 #include "platform/WinModule.h"
 
+#include "platform/AnsiBuffer.h"
 #include "platform/AnsiCodePage.h"
 
 #include <unistd.h>
 #include <cerrno>
-#include <climits>
-#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace win {
+
+namespace {
+
+// The executable's path as the file system names it, however long.
+std::optional<std::string> ExecutablePath() {
+  std::vector<char> link(256);
+  for (;;) {
+    const ssize_t length = readlink("/proc/self/exe", link.data(), link.size());
+    if (length < 0) return std::nullopt;
+    if (static_cast<size_t>(length) < link.size()) return std::string(link.data(), static_cast<size_t>(length));
+    link.resize(link.size() * 2);
+  }
+}
+
+}  // namespace
 
 DWORD GetModuleFileNameA(HMODULE hModule, LPSTR lpFilename, DWORD nSize) {
   if (hModule != nullptr) {
     SetLastError(ERROR_INVALID_HANDLE);
     return 0;
   }
-  char link[PATH_MAX];
-  const ssize_t linkLength = readlink("/proc/self/exe", link, sizeof link - 1);
-  if (linkLength < 0 || nSize == 0) {
-    SetLastError(linkLength < 0 ? ERROR_FILE_NOT_FOUND : ERROR_INSUFFICIENT_BUFFER);
+  const std::optional<std::string> link = ExecutablePath();
+  if (!link) {
+    SetLastError(ERROR_FILE_NOT_FOUND);
     return 0;
   }
-  const std::string path = FileSystemToAnsi({link, static_cast<size_t>(linkLength)});
-  // Windows cuts the path to the buffer and still terminates it.
-  const DWORD length = static_cast<DWORD>(path.size());
-  const DWORD kept = length < nSize ? length : nSize - 1;
-  std::memcpy(lpFilename, path.data(), kept);
-  lpFilename[kept] = '\0';
-  SetLastError(kept < length ? ERROR_INSUFFICIENT_BUFFER : ERROR_SUCCESS);
+  const std::string path = FileSystemToAnsi(*link);
+  const DWORD kept = CopyCutToFit(path, lpFilename, nSize);
+  if (kept < path.size()) {
+    // Windows cuts the path to the buffer, still terminates it and answers
+    // with the buffer's size.
+    SetLastError(ERROR_INSUFFICIENT_BUFFER);
+    return nSize;
+  }
+  SetLastError(ERROR_SUCCESS);
   return kept;
 }
 
 BOOL SetCurrentDirectoryA(LPCSTR lpPathName) {
-  if (lpPathName == nullptr || chdir(AnsiToFileSystem(lpPathName).c_str()) != 0) {
+  const std::optional<std::filesystem::path> path =
+      lpPathName == nullptr ? std::nullopt : AnsiToFileSystem(lpPathName);
+  if (!path) {
+    SetLastError(ERROR_INVALID_NAME);
+    return FALSE;
+  }
+  if (chdir(path->c_str()) != 0) {
     SetLastError(errno == ENOENT ? ERROR_FILE_NOT_FOUND : ERROR_PATH_NOT_FOUND);
     return FALSE;
   }

@@ -2,6 +2,7 @@
 // WinProcess.h.
 #include "platform/WinProcess.h"
 
+#include "platform/AnsiBuffer.h"
 #include "platform/AnsiCodePage.h"
 #include "platform/linux/KernelObject.h"
 #include "platform/linux/WineProcess.h"
@@ -11,7 +12,6 @@
 #include <cerrno>
 #include <charconv>
 #include <climits>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -138,10 +138,7 @@ PROCESSENTRY32 EntryOf(DWORD pid) {
   entry.th32ProcessID = pid;
   entry.pcPriClassBase = kNormalPriorityClassBase;
   ReadStat(pid, entry);
-  const std::string name = ExecutableFileName(pid);
-  const size_t kept = std::min(name.size(), sizeof entry.szExeFile - 1);
-  std::memcpy(entry.szExeFile, name.data(), kept);
-  entry.szExeFile[kept] = '\0';
+  CopyCutToFit(ExecutableFileName(pid), entry.szExeFile, sizeof entry.szExeFile);
   return entry;
 }
 
@@ -206,19 +203,12 @@ DWORD GetModuleFileNameExA(HANDLE hProcess, HMODULE hModule, LPSTR lpFilename, D
     SetLastError(errno == EACCES || errno == EPERM ? ERROR_ACCESS_DENIED : ERROR_PARTIAL_COPY);
     return 0;
   }
-  const std::string path = FileSystemToAnsi(*unixPath);
   // Windows cuts the path to the buffer and still terminates it.
-  const DWORD kept = static_cast<DWORD>(std::min<size_t>(path.size(), nSize - 1));
-  std::memcpy(lpFilename, path.data(), kept);
-  lpFilename[kept] = '\0';
-  return kept;
+  return CopyCutToFit(FileSystemToAnsi(*unixPath), lpFilename, nSize);
 }
 
 UINT GetSystemDirectoryA(LPSTR lpBuffer, UINT uSize) {
-  const UINT length = static_cast<UINT>(std::strlen(kSystemDirectory));
-  if (lpBuffer == nullptr || uSize <= length) return length + 1;
-  std::memcpy(lpBuffer, kSystemDirectory, length + 1);
-  return length;
+  return CopyWholeOrSizeNeeded(FileSystemToAnsi(kSystemDirectory), lpBuffer, uSize);
 }
 
 DWORD GetCurrentProcessId() { return static_cast<DWORD>(getpid()); }

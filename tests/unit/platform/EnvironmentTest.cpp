@@ -1,13 +1,15 @@
 // Environment variables through the "A" functions: the sizes and errors of
-// Windows, and values in the ANSI code page (GBK).
+// Windows, and values in the ANSI code page (GBK, escapes for the rest).
+#include "platform/AnsiCodePage.h"
 #include "platform/WinEnvironment.h"
 #include "platform/WinTypes.h"
-#include "tests/support/Wine.h"
+#include "tests/support/NativeEnvironment.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -35,7 +37,6 @@ TEST_F(Environment, GivesTheSizeNeededThenTheValue) {
 }
 
 TEST_F(Environment, KeepsAGbkValueWhole) {
-  SKIP_WHERE_WINE_DIFFERS("8.0 cuts a double-byte value to its number of characters");
   const std::string value = kPasswordGbk + " 1";
   ASSERT_TRUE(win::SetEnvironmentVariableA(kVariable, value.c_str()));
   char buffer[32] = {};
@@ -44,7 +45,6 @@ TEST_F(Environment, KeepsAGbkValueWhole) {
 }
 
 TEST_F(Environment, CountsAGbkValueInBytes) {
-  SKIP_WHERE_WINE_DIFFERS("8.0 counts it in characters");
   const std::string value = kPasswordGbk + " 1";
   ASSERT_TRUE(win::SetEnvironmentVariableA(kVariable, value.c_str()));
   EXPECT_EQ(win::GetEnvironmentVariableA(kVariable, nullptr, 0), value.size() + 1);
@@ -60,18 +60,24 @@ TEST_F(Environment, RemovedVariableIsNotFound) {
   EXPECT_EQ(win::GetLastError(), ERROR_ENVVAR_NOT_FOUND);
 }
 
-#ifndef _WIN32
-// Linux's environment is UTF-8: a setting made outside the program reaches it
-// as GBK, and one the program makes leaves it as UTF-8.
-TEST_F(Environment, CrossesToUtf8OnLinux) {
-  setenv(kVariable, "密码", 1);
+// A setting made outside the program reaches it as the ANSI text of names
+// (AnsiCodePage.h), and one the program makes leaves it as the system keeps
+// it, whatever GBK holds.
+TEST_F(Environment, CrossesToTheSystemsOwnFormExactly) {
+  SetNativeEnvironment(kVariable, std::filesystem::path(u8"密码"));
   char buffer[16];
   ASSERT_EQ(win::GetEnvironmentVariableA(kVariable, buffer, sizeof buffer), 4u);
   EXPECT_EQ(std::string(buffer), kPasswordGbk);
 
-  win::SetEnvironmentVariableA(kVariable, kGameGbk.c_str());
-  EXPECT_EQ(std::string(std::getenv(kVariable)), "游戏");
+  const std::filesystem::path beyondGbk(u8"Jörg 游戏 🎮");
+  SetNativeEnvironment(kVariable, beyondGbk);
+  const std::string ansi = win::FileSystemToAnsi(beyondGbk);
+  std::vector<char> value(win::GetEnvironmentVariableA(kVariable, nullptr, 0));
+  ASSERT_EQ(win::GetEnvironmentVariableA(kVariable, value.data(), static_cast<win::DWORD>(value.size())), ansi.size());
+  EXPECT_EQ(std::string(value.data()), ansi);
+
+  ASSERT_TRUE(win::SetEnvironmentVariableA(kVariable, (kGameGbk + ansi).c_str()));
+  EXPECT_EQ(NativeEnvironment(kVariable), std::filesystem::path(u8"游戏Jörg 游戏 🎮"));
 }
-#endif
 
 }  // namespace
