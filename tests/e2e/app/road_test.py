@@ -104,14 +104,22 @@ def glyph_columns(line):
             if green > 140 and green > red + 60 and green > blue + 60]
 
 
+# The folders the program and the game run from, below the test's own. The
+# first: names whose UTF-8 bytes would hide the separator after them from a
+# GBK-aware cut, were they not taken as GBK. The second: names GBK cannot
+# hold, as in a home folder like /home/jörg.
+GBK_FOLDERS = {"program": "工具箱", "game": "游戏机"}
+FOLDERS_BEYOND_GBK = {"program": "Jörg/Spiele-ä 游戏/工具箱", "game": "Jörg/Spiele-ä 游戏/游戏机"}
+
+
 class Program:
     """One run of karvenlo from its own run directory."""
 
-    def __init__(self, root, catalogue_variant="", run_as=(), special=None):
+    def __init__(self, root, catalogue_variant="", run_as=(), special=None, folder=GBK_FOLDERS["program"],
+                 environment=None):
         """special: (file name in Data/, how to make what replaces it)."""
-        # A folder name whose UTF-8 bytes would hide the separator after it
-        # from a GBK-aware cut, were it not taken as GBK.
-        self.run_dir = os.path.join(root, "工具箱")
+        self.run_dir = os.path.join(root, folder)
+        self.environment = environment or {}
         os.makedirs(self.run_dir)
         shutil.copy(KARVENLO, self.run_dir)
         data = os.path.join(self.run_dir, "Data")
@@ -128,7 +136,8 @@ class Program:
         subprocess.run([WRITE_CATALOGUES, folder] + ([variant] if variant else []), check=True)
 
     def launch(self, executable, working_folder):
-        return subprocess.Popen([*self.run_as, executable], cwd=working_folder)
+        return subprocess.Popen([*self.run_as, executable], cwd=working_folder,
+                                env=dict(os.environ, **self.environment))
 
     def wait_shown(self, rows=1):
         """The main window, once it shows the first category's rows (the
@@ -210,8 +219,8 @@ class Game:
     """The stand-in game in a folder of its own; it logs what it receives.
     Run as another user, it can still write its log into its folder."""
 
-    def __init__(self, root, user=None):
-        self.folder = os.path.join(root, "游戏机")
+    def __init__(self, root, user=None, folder=GBK_FOLDERS["game"]):
+        self.folder = os.path.join(root, folder)
         os.makedirs(self.folder)
         shutil.copy(STAND_IN_GAME, self.folder)
         self.log_path = os.path.join(self.folder, "stand-in.log")
@@ -264,13 +273,13 @@ class RoadTest(unittest.TestCase):
         self.root = tempfile.mkdtemp(prefix="karvenlo-road-")
         self.addCleanup(shutil.rmtree, self.root, True)
 
-    def start(self, variant="", run_as=()):
-        program = Program(self.root, variant, run_as)
+    def start(self, variant="", run_as=(), folder=GBK_FOLDERS["program"], environment=None):
+        program = Program(self.root, variant, run_as, folder=folder, environment=environment)
         self.addCleanup(program.stop)
         return program
 
-    def start_game(self, user=None):
-        game = Game(self.root, user)
+    def start_game(self, user=None, folder=GBK_FOLDERS["game"]):
+        game = Game(self.root, user, folder)
         self.addCleanup(game.stop)
         return game
 
@@ -311,9 +320,9 @@ class RoadTest(unittest.TestCase):
         self.assertTrue(game.sync(), "the game does not answer")
         self.assertEqual(game.lines()[since:], ["down F12", "up F12"], "the game received something")
 
-    def test_commands_reach_the_game(self):
-        game = self.start_game()
-        program = self.start()
+    def commands_reach_the_game(self, folders):
+        game = self.start_game(folder=folders["game"])
+        program = self.start(folder=folders["program"])
         self.assertTrue(program.wait_shown())
 
         # Right after start-up no row is selected: nothing is sent.
@@ -370,6 +379,10 @@ class RoadTest(unittest.TestCase):
         program.click(row_centre(1))
         self.send_and_wait(program, game, 0, since)
         self.assertEqual(game.command_file(), b"player.placeatme 00000007 1")
+
+    def test_a_password_setting_gbk_cannot_hold_ends_the_program_before_its_window(self):
+        program = self.start(environment={"KARVENLO_CATALOGUE_PASSWORD": "pässword"})
+        assert_password_refused(self, program)
 
     def test_ctrl_k_in_the_search_box_reloads_the_list(self):
         game = self.start_game()
@@ -506,6 +519,21 @@ BLOCKED_COMMAND_FILES = {
 for name, block in BLOCKED_COMMAND_FILES.items():
     setattr(RoadTest, f"test_command_file_that_is_{name}_is_refused",
             lambda self, block=block: self.command_file_refused(block))
+
+for name, folders in (("in_gbk_folders", GBK_FOLDERS), ("in_folders_beyond_gbk", FOLDERS_BEYOND_GBK)):
+    setattr(RoadTest, f"test_commands_reach_the_game_{name}",
+            lambda self, folders=folders: self.commands_reach_the_game(folders))
+
+
+def assert_password_refused(test, program):
+    """The message for a password setting that GBK cannot hold comes before
+    any window, and the program ends with 1 once it is closed."""
+    box = wait_for(message_box, timeout=30)
+    test.assertTrue(box, "no message for the password setting")
+    test.assertIsNone(find_window("Karvenlo"), "the main window waits for the message")
+    close_box(box)
+    test.assertEqual(program.process.wait(timeout=30), 1)
+    test.assertIsNone(find_window("Karvenlo"))
 
 
 if __name__ == "__main__":

@@ -33,7 +33,7 @@ endif()
 set(windows_road_test ${CMAKE_CURRENT_SOURCE_DIR}/windows_road_test.py)
 set(windows_environment
   "WINE=${KARVENLO_WINE};WINEBOOT=${KARVENLO_WINEBOOT};WINESERVER=${KARVENLO_WINESERVER}"
-  "WINE_PREFIX=${CMAKE_CURRENT_BINARY_DIR}/prefix;WINE_LOCALE=zh_CN.UTF-8"
+  "WINE_PREFIX=${CMAKE_CURRENT_BINARY_DIR}/prefix"
   "WIN32_GAME=$<TARGET_FILE:win32_stand_in_game>;WIN32_LAUNCHER=$<TARGET_FILE:win32_launcher>"
   "WSCRIPT_SHELL_STAND_IN=$<TARGET_FILE:wscript_shell_stand_in>"
   "SEND_CONSOLE_COMMAND=$<TARGET_FILE:send_console_command>"
@@ -41,17 +41,18 @@ set(windows_environment
 
 # Making the prefix takes about 20 s: once per build folder, before the tests.
 karvenlo_add_e2e_test(windows_prefix COMMAND ${Python3_EXECUTABLE} ${windows_road_test} --make-prefix
-  ENVIRONMENT "${windows_environment}")
+  ENVIRONMENT "${windows_environment};WINE_LOCALE=zh_CN.UTF-8")
 set_tests_properties(windows_prefix PROPERTIES FIXTURES_SETUP windows_prefix)
 
 karvenlo_add_e2e_test(windows_console_bridge COMMAND ${Python3_EXECUTABLE} ${windows_road_test} ConsoleBridgeTest
-  ENVIRONMENT "${windows_environment}")
+  ENVIRONMENT "${windows_environment};WINE_LOCALE=zh_CN.UTF-8")
 set_tests_properties(windows_console_bridge PROPERTIES FIXTURES_REQUIRED windows_prefix)
 
-# The program itself, where the build makes it (the kit is built: KARVENLO_GUI).
+# The program itself, where the build makes it (the kit is built: KARVENLO_GUI),
+# under a Western locale (code page 1252): it needs no Chinese one.
 if(TARGET karvenlo)
   karvenlo_add_e2e_test(windows_road COMMAND ${Python3_EXECUTABLE} ${windows_road_test} ProgramRoadTest
-    ENVIRONMENT "${windows_environment};KARVENLO=$<TARGET_FILE:karvenlo>")
+    ENVIRONMENT "${windows_environment};WINE_LOCALE=C.UTF-8;KARVENLO=$<TARGET_FILE:karvenlo>")
   set_tests_properties(windows_road PROPERTIES FIXTURES_REQUIRED windows_prefix)
   karvenlo_add_e2e_test(windows_special_files COMMAND ${Python3_EXECUTABLE} ${windows_road_test} SpecialFileRoadTest
     ENVIRONMENT "${windows_environment};KARVENLO=$<TARGET_FILE:karvenlo>")

@@ -7,7 +7,9 @@ ConsoleBridgeTest: the real console bridge on the real Win32 calls
 (send_console_command.exe around RunConsoleCommand) against the game started
 from a folder named "游戏 机", under the Chinese locale (code page 936).
 ProgramRoadTest: karvenlo.exe itself, clicked with xdotool in each way the
-Wine road test starts the game; skipped (exit 77) while the build makes none.
+Wine road test starts the game, the program and the game in folders whose
+names GBK cannot hold, under the locale that WINE_LOCALE names (ctest: a
+Western one); skipped (exit 77) while the build makes none.
 SpecialFileRoadTest: karvenlo.exe with what is not a file in place of a
 catalogue.
 
@@ -151,7 +153,7 @@ for style in (style for style in START_STYLES if style is not from_its_folder):
 
 
 class WindowsProgram(road_test.Program):
-    """karvenlo.exe run under Wine from <root>/工具箱 beside its Data/."""
+    """karvenlo.exe run under Wine from its folder below <root>, beside its Data/."""
 
     def write_catalogues(self, folder, variant):
         # The Windows writer takes its folder as ANSI text: an ASCII one,
@@ -165,7 +167,13 @@ class WindowsProgram(road_test.Program):
             shutil.rmtree(staging, True)
 
     def launch(self, executable, working_folder):
-        return subprocess.Popen([WINE, executable], cwd=working_folder, env=wine_environment())
+        return subprocess.Popen([WINE, executable], cwd=working_folder,
+                                env=dict(wine_environment(), **self.environment))
+
+
+# 155 Chinese characters, in folders of 31 (a Linux folder name takes 255
+# bytes): 310 bytes in GBK, more than Windows' MAX_PATH.
+LONG_CHINESE_FOLDER = "/".join(["游" * 31] * 5)
 
 
 class SpecialFileRoadTest(unittest.TestCase):
@@ -189,10 +197,19 @@ class SpecialFileRoadTest(unittest.TestCase):
 
 
 class ProgramRoadTest(wine_road_test.WineRoadTest):
-    """The Wine road test's four starts of the game, with karvenlo.exe."""
+    """The Wine road test's four starts of the game, with karvenlo.exe run
+    from a folder longer than MAX_PATH in GBK, both in folders whose names GBK
+    cannot hold; from ctest under a locale whose ANSI code page is not 936."""
+    program_folder = f"{road_test.FOLDERS_BEYOND_GBK['program']}/{LONG_CHINESE_FOLDER}"
+    game_folder = "Jörg/Spiele-ä 游戏/游戏 机"
 
-    def start_program(self):
-        return WindowsProgram(self.root)
+    def start_program(self, environment=None):
+        return WindowsProgram(self.root, folder=self.program_folder, environment=environment)
+
+    def test_a_password_setting_gbk_cannot_hold_ends_the_program_before_its_window(self):
+        program = self.start_program({"KARVENLO_CATALOGUE_PASSWORD": "pässword"})
+        self.addCleanup(program.stop)
+        road_test.assert_password_refused(self, program)
 
     def assert_in_front_again(self, program, game):
         # Both windows are Wine's: without a window manager Wine gives X's

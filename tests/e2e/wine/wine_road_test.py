@@ -114,7 +114,7 @@ def as_child_with_z_path(game, root):
 
 
 def as_child_with_c_path(game, root):
-    folder = game.link_under_drive_c(f"{GAME_FOLDER_NAME} {os.path.basename(root)}")
+    folder = game.link_under_drive_c(f"{os.path.basename(game.folder)} {os.path.basename(root)}")
     return ["launcher.exe", folder + "\\Fallout4.exe"], root
 
 
@@ -122,12 +122,15 @@ START_STYLES = [from_its_folder, by_unix_path, as_child_with_z_path, as_child_wi
 
 
 class WineRoadTest(unittest.TestCase):
+    program_folder = road_test.GBK_FOLDERS["program"]
+    game_folder = GAME_FOLDER_NAME
+
     def setUp(self):
         self.root = tempfile.mkdtemp(prefix="karvenlo-wine-")
         self.addCleanup(shutil.rmtree, self.root, True)
 
     def start_program(self):
-        return road_test.Program(self.root)
+        return road_test.Program(self.root, folder=self.program_folder)
 
     def assert_in_front_again(self, program, game):
         # The program is busy for the whole key sequence; it answers again
@@ -136,7 +139,7 @@ class WineRoadTest(unittest.TestCase):
                         "the main window is in front again")
 
     def drive(self, start_style):
-        game = WineGame(self.root, start_style)
+        game = WineGame(self.root, start_style, self.game_folder)
         self.addCleanup(game.stop)
         self.assertIn("ready", game.lines(), "the game did not start")
         program = self.start_program()
