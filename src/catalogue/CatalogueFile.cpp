@@ -27,7 +27,8 @@ std::optional<Text> CataloguePasswordOf(const Text& setting) {
 Text CataloguePasswordSetting() {
   const win::DWORD size = win::GetEnvironmentVariableA(kCataloguePasswordVariable, nullptr, 0);
   std::vector<char> buffer(size + 1, '\0');
-  const win::DWORD length = size == 0 ? 0 : win::GetEnvironmentVariableA(kCataloguePasswordVariable, buffer.data(), size);
+  const win::DWORD length =
+      size == 0 ? 0 : win::GetEnvironmentVariableA(kCataloguePasswordVariable, buffer.data(), size);
   return Text(buffer.data(), length < size ? length : 0);
 }
 

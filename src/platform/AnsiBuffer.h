@@ -22,7 +22,7 @@ inline DWORD CopyWholeOrSizeNeeded(std::string_view text, LPSTR buffer, DWORD si
   return length;
 }
 
-// Cut to fit (GetModuleFileNameA, GetModuleFileNameExA, szExeFile): at most
+// Cut to fit (GetModuleFileNameExA, szExeFile): at most
 // size - 1 bytes and the terminator; returns the bytes kept. A cut may fall
 // inside a double-byte character or an escape, as on Windows; such a name
 // converts back to nothing (AnsiCodePage.h).
@@ -31,6 +31,19 @@ inline DWORD CopyCutToFit(std::string_view text, LPSTR buffer, DWORD size) {
   const DWORD kept = text.size() < size ? static_cast<DWORD>(text.size()) : size - 1;
   std::memcpy(buffer, text.data(), kept);
   buffer[kept] = '\0';
+  return kept;
+}
+
+// GetModuleFileNameA's answer, as Windows Vista and later give it: cut to
+// fit as above; a cut text answers with the buffer's size and
+// ERROR_INSUFFICIENT_BUFFER, so that a caller knows to try a larger one.
+inline DWORD CopyCutToFitAnsweringTheCut(std::string_view text, LPSTR buffer, DWORD size) {
+  const DWORD kept = CopyCutToFit(text, buffer, size);
+  if (kept < text.size()) {
+    SetLastError(ERROR_INSUFFICIENT_BUFFER);
+    return size;
+  }
+  SetLastError(ERROR_SUCCESS);
   return kept;
 }
 

@@ -136,8 +136,8 @@ struct NameEncoding<char> {
     return kStrayByteCount + DecodeUtf8(utf8);
   }
   static bool Append(std::string& name, std::uint32_t unit) {
-    name += unit < kStrayByteCount ? std::string(1, static_cast<char>(0x80 + unit))
-                                   : EncodeUtf8(unit - kStrayByteCount);
+    name +=
+        unit < kStrayByteCount ? std::string(1, static_cast<char>(0x80 + unit)) : EncodeUtf8(unit - kStrayByteCount);
     return true;
   }
 };

@@ -33,8 +33,8 @@ inline std::optional<std::filesystem::path> NativeEnvironment(const char* name) 
 #ifdef _WIN32
   std::wstring value(GetEnvironmentVariableW(std::filesystem::path(name).c_str(), nullptr, 0), L'\0');
   if (value.empty()) return std::nullopt;
-  value.resize(GetEnvironmentVariableW(std::filesystem::path(name).c_str(), value.data(),
-                                       static_cast<DWORD>(value.size())));
+  value.resize(
+      GetEnvironmentVariableW(std::filesystem::path(name).c_str(), value.data(), static_cast<DWORD>(value.size())));
   return std::filesystem::path(value);
 #else
   const char* value = std::getenv(name);

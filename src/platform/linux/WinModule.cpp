@@ -36,21 +36,11 @@ DWORD GetModuleFileNameA(HMODULE hModule, LPSTR lpFilename, DWORD nSize) {
     SetLastError(ERROR_FILE_NOT_FOUND);
     return 0;
   }
-  const std::string path = FileSystemToAnsi(*link);
-  const DWORD kept = CopyCutToFit(path, lpFilename, nSize);
-  if (kept < path.size()) {
-    // Windows cuts the path to the buffer, still terminates it and answers
-    // with the buffer's size.
-    SetLastError(ERROR_INSUFFICIENT_BUFFER);
-    return nSize;
-  }
-  SetLastError(ERROR_SUCCESS);
-  return kept;
+  return CopyCutToFitAnsweringTheCut(FileSystemToAnsi(*link), lpFilename, nSize);
 }
 
 BOOL SetCurrentDirectoryA(LPCSTR lpPathName) {
-  const std::optional<std::filesystem::path> path =
-      lpPathName == nullptr ? std::nullopt : AnsiToFileSystem(lpPathName);
+  const std::optional<std::filesystem::path> path = lpPathName == nullptr ? std::nullopt : AnsiToFileSystem(lpPathName);
   if (!path) {
     SetLastError(ERROR_INVALID_NAME);
     return FALSE;

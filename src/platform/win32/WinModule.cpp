@@ -10,14 +10,7 @@ DWORD GetModuleFileNameA(HMODULE hModule, LPSTR lpFilename, DWORD nSize) {
   const std::optional<std::wstring> path =
       WideTextCutToBuffer([&](LPWSTR buffer, DWORD size) { return ::GetModuleFileNameW(hModule, buffer, size); });
   if (!path) return 0;
-  const std::string ansi = FileSystemToAnsi(*path);
-  const DWORD kept = CopyCutToFit(ansi, lpFilename, nSize);
-  if (kept < ansi.size()) {
-    SetLastError(ERROR_INSUFFICIENT_BUFFER);
-    return nSize;
-  }
-  SetLastError(ERROR_SUCCESS);
-  return kept;
+  return CopyCutToFitAnsweringTheCut(FileSystemToAnsi(*path), lpFilename, nSize);
 }
 
 BOOL SetCurrentDirectoryA(LPCSTR lpPathName) {

@@ -74,7 +74,10 @@ std::vector<NameCase> NameCases() {
   cases.push_back({"latin-1 bytes", std::string("/home/J\xF6rg/Spiele-\xE4"), std::nullopt});
   cases.push_back({"cut utf-8", std::string("x\xC3"), std::nullopt});
   cases.push_back({"encoded surrogate", std::string("\xED\xA0\x80"), std::nullopt});
-  cases.push_back({"overlong slash", std::string("a\xC0\xAF" "b"), std::nullopt});
+  cases.push_back({"overlong slash",
+                   std::string("a\xC0\xAF"
+                               "b"),
+                   std::nullopt});
   cases.push_back({"invalid bytes beside characters", std::string("\xFF\xE4\xB8\xAD\xFE"), std::nullopt});
 #endif
   return cases;
@@ -120,18 +123,20 @@ std::vector<IllFormedCase> IllFormedCases() {
   std::vector<IllFormedCase> cases{
       {"lead byte cut off", "/tmp/\x81"},
       {"byte 0xFF", "a\xFF"},
-      {"lead byte before a digit", "\x81" "0"},
+      {"lead byte before a digit",
+       "\x81"
+       "0"},
       {"half an escape", "/tmp/" + umlaut.substr(0, 2) + "/x"},
       {"escape cut off", umlaut.substr(0, 3)},
   };
 #ifdef _WIN32
   // A surrogate pair is one character, escaped as one.
-  cases.push_back({"surrogate pair escaped by halves", win::FileSystemToAnsi(std::wstring(L"\xD83C")) +
-                                                           win::FileSystemToAnsi(std::wstring(L"\xDFAE"))});
+  cases.push_back({"surrogate pair escaped by halves",
+                   win::FileSystemToAnsi(std::wstring(L"\xD83C")) + win::FileSystemToAnsi(std::wstring(L"\xDFAE"))});
 #else
   // Bytes that make a character together are escaped as that character.
-  cases.push_back(
-      {"utf-8 escaped by bytes", win::FileSystemToAnsi(std::string("\xC3")) + win::FileSystemToAnsi(std::string("\xA4"))});
+  cases.push_back({"utf-8 escaped by bytes",
+                   win::FileSystemToAnsi(std::string("\xC3")) + win::FileSystemToAnsi(std::string("\xA4"))});
 #endif
   return cases;
 }
@@ -167,6 +172,30 @@ TEST(AnsiFileNames, ReachTheFileThatTheFileSystemNames) {
   EXPECT_EQ(std::string(filePart), name);
 
   std::filesystem::current_path(previous);
+  std::filesystem::remove_all(root);
+}
+
+// Windows' file functions take more than MAX_PATH characters only with the
+// long-path prefix, which CreateFileA adds.
+TEST(AnsiFileNames, ReachAFileBeyondMaxPath) {
+  const auto root =
+      std::filesystem::temp_directory_path() / ("karvenlo-long-" + std::to_string(std::random_device{}()));
+  const auto folder =
+      root / std::string(100, 'd') / std::string(100, 'd') / std::string(100, 'd') / Utf8Name(u8"Jörg 游戏");
+  std::filesystem::create_directories(folder);
+  const auto file = folder / Utf8Name(u8"说明-ö.txt");
+  const std::string name = win::FileSystemToAnsi(file);
+  ASSERT_GT(file.native().size(), MAX_PATH);
+
+  win::HANDLE handle = win::CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  ASSERT_NE(handle, INVALID_HANDLE_VALUE) << win::GetLastError();
+  win::CloseHandle(handle);
+  EXPECT_TRUE(std::filesystem::is_regular_file(file));
+  std::vector<char> full(win::GetFullPathNameA(name.c_str(), 0, nullptr, nullptr));
+  ASSERT_EQ(win::GetFullPathNameA(name.c_str(), static_cast<win::DWORD>(full.size()), full.data(), nullptr),
+            name.size());
+  EXPECT_EQ(std::string(full.data()), name);
+
   std::filesystem::remove_all(root);
 }
 
