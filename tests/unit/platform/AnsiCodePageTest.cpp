@@ -86,8 +86,9 @@ std::vector<NameCase> NameCases() {
 INSTANTIATE_TEST_SUITE_P(Cases, NameRoundTrip, testing::ValuesIn(NameCases()), CaseName());
 
 TEST(NameRoundTrip, EveryCharacterComesBackAndGbkCharactersKeepTheirGbkBytes) {
+  // Every character of the basic plane and every 97th beyond it; the first
+  // ten that fail are named.
   std::vector<std::string> failures;
-  // Every character of the basic plane, and every 97th beyond it.
   for (char32_t c = 0x80; c <= 0x10FFFF; c += c < 0x10000 ? 1 : 97) {
     if (c >= 0xD800 && c <= 0xDFFF) continue;
     const std::filesystem::path name(std::u32string(1, c));
@@ -96,7 +97,9 @@ TEST(NameRoundTrip, EveryCharacterComesBackAndGbkCharactersKeepTheirGbkBytes) {
     // (glibc's iconv drops the tag characters, U+E0000..U+E007F, instead.)
     const bool gbkHolds = !gbk.empty() && gbk != std::string(1, win::kUnrepresentableInGbk);
     const std::optional<std::filesystem::path> back = win::AnsiToFileSystem(ansi);
-    if ((gbkHolds && ansi != gbk) || (!gbkHolds && ansi.size() != 4) || !back || *back != name) {
+    // An escape shows as one stand-in for each of its two codes.
+    const bool shownAsEscape = win::GbkToUtf8(ansi) == "\uFFFD\uFFFD";
+    if ((gbkHolds && ansi != gbk) || (!gbkHolds && (ansi.size() != 4 || !shownAsEscape)) || !back || *back != name) {
       failures.push_back(TestName(reinterpret_cast<const char*>(name.u8string().c_str())));
     }
     if (failures.size() == 10) break;
