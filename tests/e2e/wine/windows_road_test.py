@@ -201,7 +201,7 @@ class ProgramRoadTest(wine_road_test.WineRoadTest):
     from a folder longer than MAX_PATH in GBK, both in folders whose names GBK
     cannot hold; from ctest under a locale whose ANSI code page is not 936."""
     program_folder = f"{road_test.FOLDERS_BEYOND_GBK['program']}/{LONG_CHINESE_FOLDER}"
-    game_folder = "Jörg/Spiele-ä 游戏/游戏 机"
+    game_folder = f"{os.path.dirname(road_test.FOLDERS_BEYOND_GBK['game'])}/{wine_road_test.GAME_FOLDER_NAME}"
 
     def start_program(self, environment=None):
         return WindowsProgram(self.root, folder=self.program_folder, environment=environment)

@@ -183,10 +183,12 @@ TEST(AnsiFileNames, ReachTheFileThatTheFileSystemNames) {
 TEST(AnsiFileNames, ReachAFileBeyondMaxPath) {
   const auto root =
       std::filesystem::temp_directory_path() / ("karvenlo-long-" + std::to_string(std::random_device{}()));
-  const auto folder =
-      root / std::string(100, 'd') / std::string(100, 'd') / std::string(100, 'd') / Utf8Name(u8"Jörg 游戏");
+  const auto folder = root / Utf8Name(u8"Jörg 游戏");
   std::filesystem::create_directories(folder);
-  const auto file = folder / Utf8Name(u8"说明-ö.txt");
+  // A name almost as long as a folder takes one (255 bytes here): the path
+  // passes MAX_PATH, while the folders stay within what every function of
+  // the C library takes.
+  const auto file = folder / Utf8Name(u8"说明-ö-" + std::u8string(240, u8'x') + u8".txt");
   const std::string name = win::FileSystemToAnsi(file);
   ASSERT_GT(file.native().size(), MAX_PATH);
 
