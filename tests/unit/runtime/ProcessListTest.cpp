@@ -13,11 +13,15 @@
 
 namespace {
 
-TEST(ProcessList, ListsEveryProcessInAscendingIdWithItsExecutableName) {
+TEST(ProcessList, ListsEveryProcessInSnapshotOrderWithItsExecutableName) {
   const ProcessList list = TakeProcessList();
   ASSERT_FALSE(list.empty());
+#ifndef _WIN32
+  // The stand-in's snapshot order; Windows' (and Wine's, which reuses the
+  // ids of ended processes) follows no id.
   EXPECT_TRUE(
       std::is_sorted(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.processId < b.processId; }));
+#endif
 
   const auto self = std::find_if(list.begin(), list.end(), [](const ProcessEntry& entry) {
     return entry.processId == win::GetCurrentProcessId();
